@@ -1,0 +1,17 @@
+#pragma once
+
+#include "chess/PositionSnapshot.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The sub-commands of zorv-engine. Each receives the arguments after its own name and returns
+// the process exit status: 0 done, 1 refused (a move the board would not make), 2 bad arguments.
+using TCommandArgs = std::vector<std::string>;
+
+// Joins the arguments (a FEN may arrive split at its blanks) and parses them; on failure prints a
+// message to standard error and answers nothing.
+std::optional<TPositionSnapshot> PositionFromArgs(const TCommandArgs& args);
+
+int RunFen(const TCommandArgs& args);

@@ -1,0 +1,48 @@
+// zorv-engine: the command-line client of the chess core, for tests, tools and match play.
+#include "tools/zorv-engine/Commands.h"
+
+#include <functional>
+#include <iostream>
+#include <string_view>
+
+namespace
+{
+struct TCommand
+{
+    std::string_view Name;
+    std::string_view Usage;
+    std::function<int(const TCommandArgs&)> Run;
+};
+
+const TCommand Commands[] = {
+    {"fen", "fen FEN...             reads a position and prints it back in normal form", RunFen},
+};
+
+int PrintUsage(std::ostream& out)
+{
+    out << "usage: zorv-engine COMMAND [ARGUMENTS...]\n";
+    for (const TCommand& command : Commands)
+        out << "  zorv-engine " << command.Usage << '\n';
+    out << "FEN positions may be given as several arguments; \"startpos\" is the start position.\n";
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return PrintUsage(std::cerr);
+    const std::string_view name = argv[1];
+    if (name == "help" || name == "--help" || name == "-h")
+    {
+        PrintUsage(std::cout);
+        return 0;
+    }
+    for (const TCommand& command : Commands)
+    {
+        if (command.Name == name)
+            return command.Run(TCommandArgs(argv + 2, argv + argc));
+    }
+    std::cerr << "zorv-engine: unknown command \"" << name << "\"\n";
+    return PrintUsage(std::cerr);
+}
