@@ -1,0 +1,35 @@
+// make-pictures: draws the program's pictures from code and writes them into resources/.
+//
+// Regenerate after changing a drawing:
+//   cmake --build <build-dir> --target make-pictures
+//   <build-dir>/make-pictures/make-pictures resources [preview-folder]
+// and commit resources/board and resources/window. With a preview folder it also writes pictures
+// of the pieces on boards and of every texture, to look at (not to commit).
+#include "Outputs.h"
+
+#include <cstdio>
+
+#include <QGuiApplication>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
+    if (argc < 2 || argc > 3)
+    {
+        std::fprintf(stderr, "usage: make-pictures <resources-folder> [<preview-folder>]\n");
+        return 2;
+    }
+    if (!Pictures::WriteResources(QString::fromLocal8Bit(argv[1])))
+    {
+        return 1;
+    }
+    if (argc == 3 && !Pictures::WritePreviews(QString::fromLocal8Bit(argv[2])))
+    {
+        return 1;
+    }
+    return 0;
+}
