@@ -1,0 +1,361 @@
+#pragma once
+
+#include "chess/EngineGeometry.h"
+#include "chess/EngineMove.h"
+#include "chess/EngineTables.h"
+#include "chess/PositionSnapshot.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <utility>
+
+// The engine's own board and its search: a mailbox move generator with make and take-back,
+// the table-driven evaluation and the alpha-beta search with iterative deepening. One thread
+// runs it; another thread may only set StopRequested while Think runs.
+//
+// Besides the named fields the board keeps private bit masks of each colour's pieces, the sum
+// of each colour's PieceSquare entries and a per-ply cache of "side to move in check"; they let
+// attack tests look outward from the target square and the evaluation skip the board scan, and
+// they never change an answer.
+
+struct TMoveEntry
+{
+    TEngineMove Move = 0;
+    std::int32_t Score = 0;
+};
+
+struct TUndoEntry
+{
+    TEngineMove Move = 0;
+    int Captured = EngineCode::Empty;
+    int CastleBits = 0;
+    int EpSquare = -1;
+    int ReversibleCount = 0;
+    std::array<int, 2> PlacementScores{}; // restored instead of recomputed
+};
+
+// What Think reports after each finished iteration.
+struct TSearchIteration
+{
+    int Depth = 0;
+    int Score = 0;
+    std::uint64_t Nodes = 0; // calls of Search and Quiesce in this iteration
+    std::span<const TEngineMove> PV;
+};
+
+// Why the engine cannot take a position (it trusts castling rights and the en-passant square),
+// or an empty text when it can.
+std::string_view EnginePositionProblem(const TPositionSnapshot& position);
+
+class TEngine
+{
+public:
+    static constexpr int MaxPly = 64;
+    static constexpr int MoveStackSize = 4096;
+    static constexpr int Infinity = 10000;
+
+    TEngine();
+
+    // Board (written only by the engine; tests read it).
+    std::array<int, 64> Colours{};
+    std::array<int, 64> Pieces{};
+    int Side = EngineCode::White;
+    int OtherSide = EngineCode::Black;
+    int CastleBits = 0;
+    int EpSquare = -1;
+    int ReversibleCount = 0;
+    int Ply = 0;
+    std::array<TMoveEntry, MoveStackSize> MoveStack{};
+    std::array<int, MaxPly> PlyFirst{};
+    std::array<int, MaxPly> PlyEnd{};
+    std::array<TUndoEntry, MaxPly> UndoStack{};
+
+    // Evaluation.
+    std::array<std::array<TSquareTable, 6>, 2> PieceSquare{};
+
+    // Search.
+    std::array<std::array<std::int32_t, 64>, 64> HistoryScores{};
+    std::array<std::array<TEngineMove, MaxPly>, MaxPly> PV{};
+    std::array<int, MaxPly> PVLength{};
+    bool FollowPV = false;
+    std::atomic<bool> StopRequested{false};
+    std::uint64_t Nodes = 0; // calls of Search and Quiesce since Think began
+    std::function<void(const TSearchIteration&)> OnIteration;
+
+    // Out-of-range depths are clamped to 1..8.
+    void SetSearchDepth(int depth);
+    int SearchDepth() const { return m_searchDepth; }
+
+    void LoadPosition(const TPositionSnapshot& position);
+    void Generate();
+    void GenerateCaptures();
+    void AddMove(int from, int to, int flags);
+    void AddPromotions(int from, int to, int flags);
+    bool MakeEngineMove(TEngineMove move);
+    void UndoEngineMove();
+    bool InCheck(int colour) const;
+    bool IsAttacked(int square, int colour) const;
+
+    void PrepareTables();
+    int Evaluate() const;
+
+    void Think(const TPositionSnapshot& position);
+    int Search(int alpha, int beta, int depth);
+    int Quiesce(int alpha, int beta);
+    void PreferPV();
+    void PickNextMove(int index);
+
+    // Leaf count of a walk of the given depth from the current board.
+    std::uint64_t Perft(int depth);
+
+private:
+    using TBits = EngineGeometry::TBits;
+
+    bool SideToMoveInCheck();
+    void GenerateEnPassant();
+    void CopyPV(TEngineMove move);
+    bool CastlingPossible(int to);
+    bool LeavesKingAttacked(int from, int kind, int flags, bool wasInCheck) const;
+    void PushMove(TEngineMove move, std::int32_t score);
+    void TogglePiece(int colour, int kind, int square);
+    void PlacePiece(int colour, int kind, int square);
+    void ClearSquare(int square);
+    void RecountPlacement();
+    bool Stopping() const { return StopRequested.load(std::memory_order_relaxed); }
+
+    static constexpr std::int8_t CheckUnknown = -1;
+
+    std::array<std::array<TBits, 6>, 2> m_pieceBits{};
+    std::array<TBits, 2> m_colourBits{};
+    std::array<int, 2> m_placementScores{};
+    std::array<std::int8_t, MaxPly> m_sideInCheck{};
+    int m_searchDepth = 1;
+};
+
+// Signed 32-bit arithmetic that wraps instead of overflowing, for ordering scores.
+inline std::int32_t WrappingAdd(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+inline bool TEngine::IsAttacked(int square, int colour) const
+{
+    using namespace EngineGeometry;
+    const auto& bits = m_pieceBits[colour];
+    if ((PawnAttackers[colour][square] & bits[EngineCode::Pawn]) ||
+        (KnightTargets[square] & bits[EngineCode::Knight]) ||
+        (KingTargets[square] & bits[EngineCode::King]))
+        return true;
+    const TBits occupied = m_colourBits[0] | m_colourBits[1];
+    const TBits diagonal = bits[EngineCode::Bishop] | bits[EngineCode::Queen];
+    if (diagonal & DiagonalReach[square])
+    {
+        for (const int d : {0, 2, 5, 7})
+        {
+            const int blocker = FirstBlocker(square, d, occupied);
+            if (blocker >= 0 && (diagonal & Bit(blocker)))
+                return true;
+        }
+    }
+    const TBits straight = bits[EngineCode::Rook] | bits[EngineCode::Queen];
+    if (straight & StraightReach[square])
+    {
+        for (const int d : {1, 3, 4, 6})
+        {
+            const int blocker = FirstBlocker(square, d, occupied);
+            if (blocker >= 0 && (straight & Bit(blocker)))
+                return true;
+        }
+    }
+    return false;
+}
+
+inline bool TEngine::InCheck(int colour) const
+{
+    const TBits kings = m_pieceBits[colour][EngineCode::King];
+    return kings != 0 && IsAttacked(std::countr_zero(kings), 1 - colour);
+}
+
+inline bool TEngine::SideToMoveInCheck()
+{
+    if (m_sideInCheck[Ply] == CheckUnknown)
+        m_sideInCheck[Ply] = InCheck(Side) ? 1 : 0;
+    return m_sideInCheck[Ply] == 1;
+}
+
+inline void TEngine::PushMove(TEngineMove move, std::int32_t score)
+{
+    // A full stack drops the move rather than write past its end.
+    int& end = PlyEnd[Ply];
+    if (end < MoveStackSize)
+        MoveStack[end++] = {move, score};
+}
+
+inline void TEngine::AddPromotions(int from, int to, int flags)
+{
+    for (int promotion = EngineCode::Knight; promotion <= EngineCode::Queen; ++promotion)
+        PushMove(EncodeMove(from, to, promotion, flags | MoveFlag::Promotion),
+                 1000000 + 10 * promotion);
+}
+
+inline void TEngine::AddMove(int from, int to, int flags)
+{
+    if ((flags & MoveFlag::PawnMove) && (Side == EngineCode::White ? to <= 7 : to >= 56))
+    {
+        AddPromotions(from, to, flags);
+        return;
+    }
+    std::int32_t score;
+    if (flags & MoveFlag::Capture)
+    {
+        // An en-passant capture takes a pawn although its to-square is empty.
+        const int victim = (flags & MoveFlag::EnPassant) ? EngineCode::Pawn : Pieces[to];
+        score = 1000000 + 10 * victim - Pieces[from];
+    }
+    else
+        score = HistoryScores[from][to];
+    PushMove(EncodeMove(from, to, 0, flags), score);
+}
+
+inline void TEngine::TogglePiece(int colour, int kind, int square)
+{
+    const TBits bit = EngineGeometry::Bit(square);
+    m_pieceBits[colour][kind] ^= bit;
+    m_colourBits[colour] ^= bit;
+}
+
+inline void TEngine::PlacePiece(int colour, int kind, int square)
+{
+    Colours[square] = colour;
+    Pieces[square] = kind;
+    TogglePiece(colour, kind, square);
+    m_placementScores[colour] += PieceSquare[colour][kind][square];
+}
+
+inline void TEngine::ClearSquare(int square)
+{
+    const int colour = Colours[square];
+    if (colour == EngineCode::Empty)
+        return;
+    const int kind = Pieces[square];
+    TogglePiece(colour, kind, square);
+    m_placementScores[colour] -= PieceSquare[colour][kind][square];
+    Colours[square] = EngineCode::Empty;
+    Pieces[square] = EngineCode::Empty;
+}
+
+// After a move that was not a king move or an en-passant capture, made while not in check, the
+// king can only have been exposed along the line from the king through the from-square.
+inline bool TEngine::LeavesKingAttacked(int from, int kind, int flags, bool wasInCheck) const
+{
+    using namespace EngineGeometry;
+    const int mover = OtherSide;
+    const TBits kings = m_pieceBits[mover][EngineCode::King];
+    if (kings == 0)
+        return false;
+    const int king = std::countr_zero(kings);
+    if (wasInCheck || kind == EngineCode::King || (flags & MoveFlag::EnPassant))
+        return IsAttacked(king, Side);
+    const int direction = LineDirection[king][from];
+    if (direction < 0)
+        return false;
+    const int blocker = FirstBlocker(king, direction, m_colourBits[0] | m_colourBits[1]);
+    if (blocker < 0)
+        return false;
+    const auto& bits = m_pieceBits[Side];
+    const TBits sliders =
+        bits[EngineCode::Queen] |
+        (IsDiagonal(direction) ? bits[EngineCode::Bishop] : bits[EngineCode::Rook]);
+    return (sliders & Bit(blocker)) != 0;
+}
+
+inline bool TEngine::MakeEngineMove(TEngineMove move)
+{
+    using EngineCode::Empty;
+    const int from = MoveFrom(move);
+    const int to = MoveTo(move);
+    const int flags = MoveFlags(move);
+    // The per-ply arrays end here; a move beyond them is refused, never written past the end.
+    if (Ply >= MaxPly - 1)
+        return false;
+    const bool wasInCheck = SideToMoveInCheck();
+    if ((flags & MoveFlag::Castling) && (wasInCheck || !CastlingPossible(to)))
+        return false;
+
+    TUndoEntry& undo = UndoStack[Ply];
+    undo.Move = move;
+    undo.Captured = Pieces[to];
+    undo.CastleBits = CastleBits;
+    undo.EpSquare = EpSquare;
+    undo.ReversibleCount = ReversibleCount;
+    undo.PlacementScores = m_placementScores;
+    ++Ply;
+    m_sideInCheck[Ply] = CheckUnknown;
+
+    CastleBits &= CastleMask[from] & CastleMask[to];
+    if (flags & MoveFlag::DoubleStep)
+        EpSquare = Side == EngineCode::White ? to + 8 : to - 8;
+    else
+        EpSquare = -1;
+    if (flags & (MoveFlag::Capture | MoveFlag::PawnMove))
+        ReversibleCount = 0;
+    else
+        ++ReversibleCount;
+
+    const int kind = Pieces[from];
+    ClearSquare(to);
+    ClearSquare(from);
+    PlacePiece(Side, (flags & MoveFlag::Promotion) ? MovePromotion(move) : kind, to);
+    if (flags & MoveFlag::EnPassant)
+        ClearSquare(Side == EngineCode::White ? to + 8 : to - 8);
+    if (flags & MoveFlag::Castling)
+    {
+        const int rookFrom = (to % 8 == 6) ? to + 1 : to - 2;
+        const int rookTo = (to % 8 == 6) ? to - 1 : to + 1;
+        ClearSquare(rookFrom);
+        ClearSquare(rookTo);
+        PlacePiece(Side, EngineCode::Rook, rookTo);
+    }
+
+    std::swap(Side, OtherSide);
+    if (LeavesKingAttacked(from, kind, flags, wasInCheck))
+    {
+        UndoEngineMove();
+        return false;
+    }
+    return true;
+}
+
+inline void TEngine::UndoEngineMove()
+{
+    using EngineCode::Empty;
+    std::swap(Side, OtherSide);
+    --Ply;
+    const TUndoEntry& undo = UndoStack[Ply];
+    CastleBits = undo.CastleBits;
+    EpSquare = undo.EpSquare;
+    ReversibleCount = undo.ReversibleCount;
+
+    const int from = MoveFrom(undo.Move);
+    const int to = MoveTo(undo.Move);
+    const int flags = MoveFlags(undo.Move);
+    const int kind = (flags & MoveFlag::Promotion) ? EngineCode::Pawn : Pieces[to];
+    ClearSquare(to);
+    PlacePiece(Side, kind, from);
+    if (undo.Captured != Empty)
+        PlacePiece(OtherSide, undo.Captured, to);
+    if (flags & MoveFlag::Castling)
+    {
+        const int rookFrom = (to % 8 == 6) ? to + 1 : to - 2;
+        const int rookTo = (to % 8 == 6) ? to - 1 : to + 1;
+        ClearSquare(rookTo);
+        PlacePiece(Side, EngineCode::Rook, rookFrom);
+    }
+    if (flags & MoveFlag::EnPassant)
+        PlacePiece(OtherSide, EngineCode::Pawn, Side == EngineCode::White ? to + 8 : to - 8);
+    m_placementScores = undo.PlacementScores;
+}

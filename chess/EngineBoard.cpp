@@ -1,0 +1,291 @@
+#include "chess/Engine.h"
+
+#include <string>
+
+namespace
+{
+using namespace EngineCode;
+using EngineGeometry::TBits;
+
+// Castling rights whose king and rook stand on their squares.
+int CastleBitsInPlace(const std::string& board)
+{
+    const auto at = [&board](int square) { return board.size() == 64 ? board[square] : ' '; };
+    int bits = 0;
+    if (at(60) == 'K' && at(63) == 'R')
+        bits |= WhiteKingSide;
+    if (at(60) == 'K' && at(56) == 'R')
+        bits |= WhiteQueenSide;
+    if (at(4) == 'k' && at(7) == 'r')
+        bits |= BlackKingSide;
+    if (at(4) == 'k' && at(0) == 'r')
+        bits |= BlackQueenSide;
+    return bits;
+}
+
+// The en-passant square as an engine square when a pawn of the other side can just have
+// double-stepped past it, else -1.
+int PlausibleEpSquare(const TPositionSnapshot& position)
+{
+    if (!IsOnBoard(position.EnPassant) || position.Board.size() != 64)
+        return -1;
+    const int ep = SquareIndex(position.EnPassant) - 1;
+    const int forward = position.WhiteToMove ? 8 : -8; // from ep towards the pawn
+    const char pawn = position.WhiteToMove ? 'p' : 'P';
+    const bool rowFits = position.WhiteToMove ? ep / 8 == 2 : ep / 8 == 5;
+    if (!rowFits || position.Board[ep + forward] != pawn || position.Board[ep] != ' ' ||
+        position.Board[ep - forward] != ' ')
+        return -1;
+    return ep;
+}
+
+int ColourOfLetter(char letter)
+{
+    if (letter >= 'A' && letter <= 'Z')
+        return White;
+    if (letter >= 'a' && letter <= 'z')
+        return Black;
+    return Empty;
+}
+
+int KindOfLetter(char letter)
+{
+    switch (letter | 0x20)
+    {
+    case 'p':
+        return Pawn;
+    case 'n':
+        return Knight;
+    case 'b':
+        return Bishop;
+    case 'r':
+        return Rook;
+    case 'q':
+        return Queen;
+    case 'k':
+        return King;
+    default:
+        return Empty;
+    }
+}
+} // namespace
+
+std::string_view EnginePositionProblem(const TPositionSnapshot& position)
+{
+    if (position.Board.size() != 64)
+        return "the board does not have 64 squares";
+    if (position.Board.find('K') == std::string::npos ||
+        position.Board.find('k') == std::string::npos)
+        return "a king is missing";
+    if ((position.Castling & ~CastleBitsInPlace(position.Board)) != 0)
+        return "a castling right lacks its king or rook in place";
+    if (position.EnPassant != Square::None && PlausibleEpSquare(position) < 0)
+        return "no pawn can just have double-stepped past the en-passant square";
+    return {};
+}
+
+TEngine::TEngine()
+{
+    Colours.fill(Empty);
+    Pieces.fill(Empty);
+    m_sideInCheck.fill(CheckUnknown);
+}
+
+void TEngine::LoadPosition(const TPositionSnapshot& position)
+{
+    // Letters other than piece letters count as empty squares, and castling rights and an
+    // en-passant square that the board cannot back are dropped: the search trusts both.
+    m_pieceBits = {};
+    m_colourBits = {};
+    for (int s = 0; s < 64; ++s)
+    {
+        const char letter = s < static_cast<int>(position.Board.size()) ? position.Board[s] : ' ';
+        const int kind = KindOfLetter(letter);
+        Colours[s] = kind == Empty ? Empty : ColourOfLetter(letter);
+        Pieces[s] = kind;
+        if (kind != Empty)
+            TogglePiece(Colours[s], kind, s);
+    }
+    Side = position.WhiteToMove ? White : Black;
+    OtherSide = 1 - Side;
+    CastleBits = position.Castling & CastleBitsInPlace(position.Board);
+    EpSquare = PlausibleEpSquare(position);
+    ReversibleCount = 0;
+    Ply = 0;
+    PlyFirst[0] = 0;
+    m_sideInCheck[0] = CheckUnknown;
+    RecountPlacement();
+}
+
+void TEngine::RecountPlacement()
+{
+    m_placementScores = {};
+    for (int s = 0; s < 64; ++s)
+        if (Colours[s] != Empty)
+            m_placementScores[Colours[s]] += PieceSquare[Colours[s]][Pieces[s]][s];
+}
+
+void TEngine::Generate()
+{
+    using namespace EngineGeometry;
+    PlyEnd[Ply] = PlyFirst[Ply];
+    const bool white = Side == White;
+    for (TBits own = m_colourBits[Side]; own != 0; own &= own - 1)
+    {
+        const int s = std::countr_zero(own);
+        const int kind = Pieces[s];
+        if (kind == Pawn)
+        {
+            // Pawns on their own first or last rank have no squares ahead of them off the board.
+            const int step = white ? -8 : 8;
+            const int ahead = s + step;
+            if (ahead < 0 || ahead > 63)
+                continue;
+            const int leftCapture = ahead - 1;  // towards the a-file
+            const int rightCapture = ahead + 1; // towards the h-file
+            if (s % 8 != 0 && Colours[leftCapture] == OtherSide)
+                AddMove(s, leftCapture, MoveFlag::PawnMove | MoveFlag::Capture);
+            if (s % 8 != 7 && Colours[rightCapture] == OtherSide)
+                AddMove(s, rightCapture, MoveFlag::PawnMove | MoveFlag::Capture);
+            if (Colours[ahead] == Empty)
+            {
+                AddMove(s, ahead, MoveFlag::PawnMove);
+                if ((white ? s >= 48 : s <= 15) && Colours[ahead + step] == Empty)
+                    AddMove(s, ahead + step, MoveFlag::PawnMove | MoveFlag::DoubleStep);
+            }
+            continue;
+        }
+        const bool slides = Slides[kind];
+        for (int i = 0; i < OffsetCount[kind]; ++i)
+        {
+            const auto& stepTo = StepTo[KindSlots[kind][i]];
+            for (int n = stepTo[s]; n >= 0; n = stepTo[n])
+            {
+                if (Colours[n] != Empty)
+                {
+                    if (Colours[n] == OtherSide)
+                        AddMove(s, n, MoveFlag::Capture);
+                    break;
+                }
+                AddMove(s, n, 0);
+                if (!slides)
+                    break;
+            }
+        }
+    }
+    if (white)
+    {
+        if (CastleBits & WhiteKingSide)
+            AddMove(60, 62, MoveFlag::Castling);
+        if (CastleBits & WhiteQueenSide)
+            AddMove(60, 58, MoveFlag::Castling);
+    }
+    else
+    {
+        if (CastleBits & BlackKingSide)
+            AddMove(4, 6, MoveFlag::Castling);
+        if (CastleBits & BlackQueenSide)
+            AddMove(4, 2, MoveFlag::Castling);
+    }
+    GenerateEnPassant();
+    if (Ply + 1 < MaxPly)
+        PlyFirst[Ply + 1] = PlyEnd[Ply];
+}
+
+void TEngine::GenerateCaptures()
+{
+    using namespace EngineGeometry;
+    PlyEnd[Ply] = PlyFirst[Ply];
+    const bool white = Side == White;
+    const TBits occupied = m_colourBits[0] | m_colourBits[1];
+    for (TBits own = m_colourBits[Side]; own != 0; own &= own - 1)
+    {
+        const int s = std::countr_zero(own);
+        const int kind = Pieces[s];
+        if (kind == Pawn)
+        {
+            const int ahead = s + (white ? -8 : 8);
+            if (ahead < 0 || ahead > 63)
+                continue;
+            if (s % 8 != 0 && Colours[ahead - 1] == OtherSide)
+                AddMove(s, ahead - 1, MoveFlag::PawnMove | MoveFlag::Capture);
+            if (s % 8 != 7 && Colours[ahead + 1] == OtherSide)
+                AddMove(s, ahead + 1, MoveFlag::PawnMove | MoveFlag::Capture);
+            if ((white ? s >= 8 && s <= 15 : s >= 48 && s <= 55) && Colours[ahead] == Empty)
+                AddMove(s, ahead, MoveFlag::PawnMove);
+            continue;
+        }
+        if (Slides[kind])
+        {
+            // A sliding piece captures at most the first piece of each line.
+            for (int i = 0; i < OffsetCount[kind]; ++i)
+            {
+                const int blocker = FirstBlocker(s, KindSlots[kind][i] - DirectionSlot, occupied);
+                if (blocker >= 0 && Colours[blocker] == OtherSide)
+                    AddMove(s, blocker, MoveFlag::Capture);
+            }
+            continue;
+        }
+        for (int i = 0; i < OffsetCount[kind]; ++i)
+        {
+            const int n = StepTo[KindSlots[kind][i]][s];
+            if (n >= 0 && Colours[n] == OtherSide)
+                AddMove(s, n, MoveFlag::Capture);
+        }
+    }
+    GenerateEnPassant();
+    if (Ply + 1 < MaxPly)
+        PlyFirst[Ply + 1] = PlyEnd[Ply];
+}
+
+void TEngine::GenerateEnPassant()
+{
+    const int e = EpSquare;
+    if (e < 0)
+        return;
+    const int flags = MoveFlag::PawnMove | MoveFlag::EnPassant | MoveFlag::Capture;
+    // The capturing pawns in the order a8..h1 of their squares.
+    const int first = Side == White ? e + 7 : e - 9;  // from the a-file side
+    const int second = Side == White ? e + 9 : e - 7; // from the h-file side
+    if (e % 8 != 0 && first >= 0 && first < 64 && Colours[first] == Side && Pieces[first] == Pawn)
+        AddMove(first, e, flags);
+    if (e % 8 != 7 && second >= 0 && second < 64 && Colours[second] == Side &&
+        Pieces[second] == Pawn)
+        AddMove(second, e, flags);
+}
+
+bool TEngine::CastlingPossible(int to)
+{
+    // The squares between king and rook must be empty and the king's path not attacked.
+    const auto empty = [this](int square) { return Colours[square] == Empty; };
+    const auto safe = [this](int square) { return !IsAttacked(square, OtherSide); };
+    switch (to)
+    {
+    case 2:
+        return empty(1) && empty(2) && empty(3) && safe(2) && safe(3);
+    case 6:
+        return empty(5) && empty(6) && safe(5) && safe(6);
+    case 58:
+        return empty(57) && empty(58) && empty(59) && safe(58) && safe(59);
+    case 62:
+        return empty(61) && empty(62) && safe(61) && safe(62);
+    default:
+        return false;
+    }
+}
+
+std::uint64_t TEngine::Perft(int depth)
+{
+    if (depth <= 0)
+        return 1;
+    Generate();
+    std::uint64_t leaves = 0;
+    for (int i = PlyFirst[Ply]; i < PlyEnd[Ply]; ++i)
+    {
+        if (!MakeEngineMove(MoveStack[i].Move))
+            continue;
+        leaves += Perft(depth - 1);
+        UndoEngineMove();
+    }
+    return leaves;
+}

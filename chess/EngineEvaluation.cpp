@@ -1,0 +1,118 @@
+#include "chess/Engine.h"
+
+namespace
+{
+using namespace EngineCode;
+
+constexpr int EndgameMaterial = 1400; // at most this much enemy material: the king comes out
+
+// The enemy's knights, bishops, rooks and queens, and the file of the last king of the colour.
+struct TKingSetting
+{
+    int EnemyMaterial = 0;
+    int KingFile = -1;
+};
+} // namespace
+
+void TEngine::PrepareTables()
+{
+    // The tables hold for the whole search: prepared once from the root position.
+    for (auto& colour : PieceSquare)
+        for (auto& table : colour)
+            table.fill(0);
+    for (int s = 0; s < 64; ++s)
+    {
+        const int m = FlipTable[s];
+        PieceSquare[White][Pawn][s] = PawnTable[s] + 100;
+        PieceSquare[White][Knight][s] = MinorTable[s] + 300;
+        PieceSquare[White][Bishop][s] = MinorTable[s] + 300;
+        PieceSquare[White][Rook][s] = 500;
+        PieceSquare[White][Queen][s] = 900;
+        PieceSquare[Black][Pawn][s] = PawnTable[m] + 100;
+        PieceSquare[Black][Knight][s] = MinorTable[m] + 300;
+        PieceSquare[Black][Bishop][s] = MinorTable[m] + 300;
+        PieceSquare[Black][Rook][s] = 500;
+        PieceSquare[Black][Queen][s] = 900;
+    }
+
+    std::array<TKingSetting, 2> setting{};
+    for (int s = 0; s < 64; ++s)
+    {
+        const int colour = Colours[s];
+        const int kind = Pieces[s];
+        if (colour == Empty || kind == Empty || kind == Pawn)
+            continue;
+        if (kind == King)
+            setting[colour].KingFile = s % 8;
+        else
+            setting[1 - colour].EnemyMaterial += PieceValues[kind];
+    }
+    for (int colour = White; colour <= Black; ++colour)
+    {
+        for (int s = 0; s < 64; ++s)
+        {
+            const int seen = colour == White ? s : FlipTable[s];
+            if (setting[colour].EnemyMaterial <= EndgameMaterial)
+            {
+                PieceSquare[colour][King][s] = KingEndTable[seen];
+                continue;
+            }
+            PieceSquare[colour][King][s] = KingMiddleTable[seen];
+            const int file = setting[colour].KingFile;
+            if (file >= 5)
+                PieceSquare[colour][Pawn][s] += KingSideShield[seen];
+            else if (file >= 0 && file <= 2)
+                PieceSquare[colour][Pawn][s] += QueenSideShield[seen];
+        }
+    }
+    RecountPlacement();
+}
+
+int TEngine::Evaluate() const
+{
+    // Placement sums are kept up to date by make and take-back; the pawn-structure and rook
+    // terms are counted per file with bit masks instead of two passes over the squares.
+    using namespace EngineGeometry;
+    std::array<int, 2> score = m_placementScores;
+    const std::array<TBits, 2> pawns = {m_pieceBits[White][Pawn], m_pieceBits[Black][Pawn]};
+    const std::array<unsigned, 2> pawnFiles = {FileSet(pawns[White]), FileSet(pawns[Black])};
+    for (int c = White; c <= Black; ++c)
+    {
+        const int o = 1 - c;
+        const TBits own = pawns[c];
+        if (own != 0)
+        {
+            // Each pawn sharing its file with another pawn of its colour.
+            TBits below = own << 8;
+            below |= below << 8;
+            below |= below << 16;
+            below |= below << 32;
+            TBits above = own >> 8;
+            above |= above >> 8;
+            above |= above >> 16;
+            above |= above >> 32;
+            score[c] -= 5 * CountBits(own & (below | above));
+
+            const unsigned ownFiles = pawnFiles[c];
+            const unsigned isolated = ownFiles & ~(ownFiles << 1 | ownFiles >> 1) & 0xFFu;
+            if (isolated != 0)
+            {
+                score[c] -= 20 * CountBits(own & FilesOf(isolated));
+                score[c] -= 10 * CountBits(own & FilesOf(isolated & ~pawnFiles[o]));
+            }
+
+            const unsigned enemyFiles = pawnFiles[o];
+            const unsigned unopposed = ~(enemyFiles | enemyFiles << 1 | enemyFiles >> 1) & 0xFFu;
+            for (TBits free = own & FilesOf(unopposed); free != 0; free &= free - 1)
+                score[c] += 2 * PieceSquare[c][Pawn][std::countr_zero(free)];
+        }
+        const TBits rooks = m_pieceBits[c][Rook];
+        if (rooks != 0)
+        {
+            const unsigned noOwnPawn = ~pawnFiles[c] & 0xFFu;
+            score[c] += 10 * CountBits(rooks & FilesOf(noOwnPawn));
+            score[c] += 5 * CountBits(rooks & FilesOf(noOwnPawn & ~pawnFiles[o]));
+        }
+    }
+    return score[Side] - score[OtherSide];
+}
