@@ -1,7 +1,10 @@
 #include "Outputs.h"
 
+#include "Cursors.h"
 #include "PieceSet.h"
 #include "Preview.h"
+#include "Textures.h"
+#include "WindowImages.h"
 
 #include <cstdio>
 #include <functional>
@@ -26,6 +29,21 @@ const std::vector<TOutput>& Resources()
     static const std::vector<TOutput> outputs = {
         {"board/setzorv.bmp", [] { return RenderPieceSet(40); }},
         {"board/setzorv60.bmp", [] { return RenderPieceSet(60); }},
+        {"board/border.png", &BoardBorderTexture},
+        {"board/square-light.png", &LightSquareTexture},
+        {"board/square-dark.png", &DarkSquareTexture},
+        {"window/wallpaper-panel.png", &PanelWallpaper},
+        {"window/wallpaper-menu.png", &MenuWallpaper},
+        {"window/wallpaper-header.png", &HeaderWallpaper},
+        {"window/menu.png", &MenuImage},
+        {"window/update.png", &UpdateImage},
+        {"window/close.png", &CloseImage},
+        {"window/close-highlighted.png", &CloseImageHighlighted},
+        {"window/takeback.png", &TakeBackImage},
+        {"window/logo.png", &LogoImage},
+        {"window/cursor-griff.png", [] { return WithHotSpot(GrabCursor()); }},
+        {"window/cursor-newdefault.png", [] { return WithHotSpot(ArrowCursor()); }},
+        {"window/cursor-hourglass.png", [] { return WithHotSpot(HourglassCursor()); }},
     };
     return outputs;
 }

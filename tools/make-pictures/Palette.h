@@ -18,6 +18,6 @@ inline const QColor GlowColour(141, 190, 255);
 inline const QColor PictureBackground = LightSquareBlue;
 
 // Halfway between the light and the dark square textures.
-inline const QColor PieceEdgeBlend(104, 118, 136);
+inline const QColor PieceEdgeBlend(90, 114, 146);
 
 } // namespace Pictures

@@ -1,6 +1,7 @@
 #include "PieceSet.h"
 
 #include "Palette.h"
+#include "SmoothCanvas.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,7 +12,6 @@ namespace Pictures
 namespace
 {
 
-constexpr int Supersampling = 8;
 constexpr double CellUnits = 100.0;
 constexpr double Centre = 50.0;
 constexpr double DrawingFloor = 90.0;
@@ -22,27 +22,6 @@ constexpr double Enlargement = 1.08;
 // Edge pixels at least this opaque belong to the piece and are pre-blended with a colour halfway
 // between the two square colours, which looks right on both.
 constexpr int MaskThreshold = 118;
-
-struct TPieceColours
-{
-    QColor Highlight;
-    QColor Body;
-    QColor Shadow;
-    QColor Line;
-    QColor Rim;
-};
-
-TPieceColours ColoursOf(bool white)
-{
-    if (white)
-    {
-        return {QColor(255, 254, 247), QColor(234, 227, 211), QColor(170, 160, 144),
-                QColor(26, 26, 32), QColor(26, 26, 32)};
-    }
-    // A light rim keeps the dark pieces apart from the dark squares.
-    return {QColor(104, 107, 118), QColor(58, 60, 68), QColor(14, 14, 18), QColor(120, 125, 138),
-            QColor(168, 174, 188)};
-}
 
 QBrush ShadingOf(const TPiecePart& part, const TPieceColours& colours)
 {
@@ -67,42 +46,56 @@ QBrush ShadingOf(const TPiecePart& part, const TPieceColours& colours)
 
 } // namespace
 
+TPieceColours ColoursOf(bool white)
+{
+    if (white)
+    {
+        return {QColor(255, 254, 247), QColor(234, 227, 211), QColor(170, 160, 144),
+                QColor(26, 26, 32), QColor(26, 26, 32)};
+    }
+    // A light rim keeps the dark pieces apart from the dark squares.
+    return {QColor(104, 107, 118), QColor(58, 60, 68), QColor(14, 14, 18), QColor(120, 125, 138),
+            QColor(168, 174, 188)};
+}
+
 QImage RenderPiece(TPieceKind kind, bool white, int size)
 {
-    const int big = size * Supersampling;
-    QImage image(big, big, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    const TPieceColours colours = ColoursOf(white);
+    return RenderPiece(kind, ColoursOf(white), size);
+}
+
+QImage RenderPiece(TPieceKind kind, const TPieceColours& colours, int size)
+{
     const TPieceDrawing drawing = DrawingOf(kind);
     // The outline keeps about the same width in pixels at every size.
     const double lineUnits = (0.75 + size / 80.0) * CellUnits / size / Enlargement;
-
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The drawings leave room around them; stand them a little larger on the cell's floor.
-    painter.scale(big / CellUnits, big / CellUnits);
-    painter.translate(Centre, Floor);
-    painter.scale(Enlargement, Enlargement);
-    painter.translate(-Centre, -DrawingFloor);
-    QPen line(colours.Line, lineUnits, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    QPainterPath outline;
-    for (const TPiecePart& part : drawing.Parts)
-    {
-        painter.setPen(line);
-        painter.setBrush(ShadingOf(part, colours));
-        painter.drawPath(part.Path);
-        outline = outline.united(part.Path);
-    }
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(drawing.Cuts);
-    line.setColor(colours.Rim);
-    painter.setPen(line);
-    painter.drawPath(outline);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colours.Line);
-    painter.drawPath(drawing.Dots);
-    painter.end();
-    return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return DrawSmooth(QSize(size, size),
+                      [&](QPainter& painter)
+                      {
+                          // The drawings leave room around them; stand them a little larger on
+                          // the cell's floor.
+                          painter.scale(size / CellUnits, size / CellUnits);
+                          painter.translate(Centre, Floor);
+                          painter.scale(Enlargement, Enlargement);
+                          painter.translate(-Centre, -DrawingFloor);
+                          QPen line(colours.Line, lineUnits, Qt::SolidLine, Qt::RoundCap,
+                                    Qt::RoundJoin);
+                          QPainterPath outline;
+                          for (const TPiecePart& part : drawing.Parts)
+                          {
+                              painter.setPen(line);
+                              painter.setBrush(ShadingOf(part, colours));
+                              painter.drawPath(part.Path);
+                              outline = outline.united(part.Path);
+                          }
+                          painter.setBrush(Qt::NoBrush);
+                          painter.drawPath(drawing.Cuts);
+                          line.setColor(colours.Rim);
+                          painter.setPen(line);
+                          painter.drawPath(outline);
+                          painter.setPen(Qt::NoPen);
+                          painter.setBrush(colours.Line);
+                          painter.drawPath(drawing.Dots);
+                      });
 }
 
 QImage RenderPieceSet(int cellSize)
