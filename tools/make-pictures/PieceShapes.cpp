@@ -163,8 +163,13 @@ TPieceDrawing Knight()
     head.cubicTo(40.0, 58.0, 33.0, 64.0, 33.0, 75.0);
     head.closeSubpath();
     drawing.Parts.push_back({head});
+    // Mane along the neck, the jaw's curve and the mouth.
     drawing.Cuts.moveTo(58.5, 20.0);
     drawing.Cuts.cubicTo(65.0, 30.0, 68.5, 45.0, 67.0, 64.0);
+    drawing.Cuts.moveTo(43.5, 51.5);
+    drawing.Cuts.cubicTo(47.5, 46.5, 47.5, 40.0, 42.5, 36.5);
+    drawing.Cuts.moveTo(18.5, 56.0);
+    drawing.Cuts.lineTo(25.0, 55.5);
     drawing.Dots.addEllipse(QPointF(36.5, 30.5), 2.3, 2.0);
     drawing.Dots.addEllipse(QPointF(20.5, 51.0), 1.5, 1.5);
     AddFoot(drawing, 21.0, 27.0);

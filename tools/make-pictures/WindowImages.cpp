@@ -4,6 +4,7 @@
 #include "PieceSet.h"
 #include "SmoothCanvas.h"
 
+#include <cmath>
 #include <functional>
 
 #include <QLinearGradient>
@@ -133,16 +134,20 @@ void TakeBackSymbol(QPainter& painter, const QColor& colour)
 {
     const QRectF circle(-0.42, -0.44, 0.84, 0.84);
     QPainterPath arc;
-    arc.arcMoveTo(circle, -70.0);
-    arc.arcTo(circle, -70.0, 230.0);
+    arc.arcMoveTo(circle, -60.0);
+    arc.arcTo(circle, -60.0, 215.0);
     painter.setPen(SymbolPen(colour, 0.17));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(arc);
+    // The head sits on the arc's end, pointing along it.
     const QPointF end = arc.currentPosition();
+    QPointF along = end - arc.pointAtPercent(0.97);
+    along /= std::hypot(along.x(), along.y());
+    const QPointF across(-along.y(), along.x());
     QPainterPath head;
-    head.moveTo(end + QPointF(-0.27, -0.12));
-    head.lineTo(end + QPointF(0.21, -0.2));
-    head.lineTo(end + QPointF(-0.02, 0.3));
+    head.moveTo(end + 0.3 * along);
+    head.lineTo(end - 0.06 * along + 0.26 * across);
+    head.lineTo(end - 0.06 * along - 0.26 * across);
     head.closeSubpath();
     painter.setPen(SymbolPen(colour, 0.05));
     painter.setBrush(colour);
