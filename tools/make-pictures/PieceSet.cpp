@@ -44,6 +44,63 @@ QBrush ShadingOf(const TPiecePart& part, const TPieceColours& colours)
     return gradient;
 }
 
+// Paints the parts back to front, each shaded and outlined, then the cuts, the outer rim and
+// the dots, in a cell of CellUnits.
+void PaintPiece(QPainter& painter, const TPieceDrawing& drawing, const TPieceColours& colours,
+                double lineUnits)
+{
+    // The drawings leave room around them; stand them a little larger on the cell's floor.
+    painter.translate(Centre, Floor);
+    painter.scale(Enlargement, Enlargement);
+    painter.translate(-Centre, -DrawingFloor);
+    QPen line(colours.Line, lineUnits, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPainterPath outline;
+    for (const TPiecePart& part : drawing.Parts)
+    {
+        painter.setPen(line);
+        painter.setBrush(ShadingOf(part, colours));
+        painter.drawPath(part.Path);
+        outline = outline.united(part.Path);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(drawing.Cuts);
+    line.setColor(colours.Rim);
+    painter.setPen(line);
+    painter.drawPath(outline);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours.Line);
+    painter.drawPath(drawing.Dots);
+}
+
+// Writes a smooth piece as a picture cell at `at` and its mask cell below it.
+void PutCells(QImage& set, const QImage& smoothPiece, QPoint at)
+{
+    const QImage piece = smoothPiece.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int size = piece.height();
+    for (int y = 0; y < size; ++y)
+    {
+        const auto* row = reinterpret_cast<const QRgb*>(piece.constScanLine(y));
+        for (int x = 0; x < size; ++x)
+        {
+            const QPoint picture = at + QPoint(x, y);
+            const QPoint mask = picture + QPoint(0, size);
+            const int alpha = qAlpha(row[x]);
+            if (alpha < MaskThreshold)
+            {
+                set.setPixelColor(picture, PictureBackground);
+                set.setPixelColor(mask, Qt::white);
+                continue;
+            }
+            // Premultiplied colour plus the uncovered rest in the blend colour.
+            const int rest = 255 - alpha;
+            set.setPixelColor(picture, QColor(qRed(row[x]) + rest * PieceEdgeBlend.red() / 255,
+                                              qGreen(row[x]) + rest * PieceEdgeBlend.green() / 255,
+                                              qBlue(row[x]) + rest * PieceEdgeBlend.blue() / 255));
+            set.setPixelColor(mask, Qt::black);
+        }
+    }
+}
+
 } // namespace
 
 TPieceColours ColoursOf(bool white)
@@ -65,73 +122,25 @@ QImage RenderPiece(TPieceKind kind, bool white, int size)
 
 QImage RenderPiece(TPieceKind kind, const TPieceColours& colours, int size)
 {
-    const TPieceDrawing drawing = DrawingOf(kind);
     // The outline keeps about the same width in pixels at every size.
     const double lineUnits = (0.75 + size / 80.0) * CellUnits / size / Enlargement;
     return DrawSmooth(QSize(size, size),
                       [&](QPainter& painter)
                       {
-                          // The drawings leave room around them; stand them a little larger on
-                          // the cell's floor.
                           painter.scale(size / CellUnits, size / CellUnits);
-                          painter.translate(Centre, Floor);
-                          painter.scale(Enlargement, Enlargement);
-                          painter.translate(-Centre, -DrawingFloor);
-                          QPen line(colours.Line, lineUnits, Qt::SolidLine, Qt::RoundCap,
-                                    Qt::RoundJoin);
-                          QPainterPath outline;
-                          for (const TPiecePart& part : drawing.Parts)
-                          {
-                              painter.setPen(line);
-                              painter.setBrush(ShadingOf(part, colours));
-                              painter.drawPath(part.Path);
-                              outline = outline.united(part.Path);
-                          }
-                          painter.setBrush(Qt::NoBrush);
-                          painter.drawPath(drawing.Cuts);
-                          line.setColor(colours.Rim);
-                          painter.setPen(line);
-                          painter.drawPath(outline);
-                          painter.setPen(Qt::NoPen);
-                          painter.setBrush(colours.Line);
-                          painter.drawPath(drawing.Dots);
+                          PaintPiece(painter, DrawingOf(kind), colours, lineUnits);
                       });
 }
 
 QImage RenderPieceSet(int cellSize)
 {
     QImage set(6 * cellSize, 4 * cellSize, QImage::Format_RGB888);
-    const QColor blend = PieceEdgeBlend;
     for (int colour = 0; colour < 2; ++colour)
     {
         for (int kind = 0; kind < 6; ++kind)
         {
-            const QImage piece = RenderPiece(static_cast<TPieceKind>(kind), colour == 0, cellSize)
-                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            const int left = kind * cellSize;
-            const int pictureTop = 2 * colour * cellSize;
-            const int maskTop = pictureTop + cellSize;
-            for (int y = 0; y < cellSize; ++y)
-            {
-                const auto* row = reinterpret_cast<const QRgb*>(piece.constScanLine(y));
-                for (int x = 0; x < cellSize; ++x)
-                {
-                    const QRgb pixel = row[x];
-                    const int alpha = qAlpha(pixel);
-                    if (alpha < MaskThreshold)
-                    {
-                        set.setPixelColor(left + x, pictureTop + y, PictureBackground);
-                        set.setPixelColor(left + x, maskTop + y, Qt::white);
-                        continue;
-                    }
-                    const int rest = 255 - alpha;
-                    set.setPixelColor(left + x, pictureTop + y,
-                                      QColor(qRed(pixel) + rest * blend.red() / 255,
-                                             qGreen(pixel) + rest * blend.green() / 255,
-                                             qBlue(pixel) + rest * blend.blue() / 255));
-                    set.setPixelColor(left + x, maskTop + y, Qt::black);
-                }
-            }
+            PutCells(set, RenderPiece(static_cast<TPieceKind>(kind), colour == 0, cellSize),
+                     QPoint(kind * cellSize, 2 * colour * cellSize));
         }
     }
     return set;

@@ -1,10 +1,12 @@
 // make-pictures: draws the program's pictures from code and writes them into resources/.
 //
-// Regenerate after changing a drawing:
+// Regenerate after changing a drawing, from the top of the source tree:
 //   cmake --build <build-dir> --target make-pictures
-//   <build-dir>/make-pictures/make-pictures resources [preview-folder]
-// and commit resources/board and resources/window. With a preview folder it also writes pictures
-// of the pieces on boards and of every texture, to look at (not to commit).
+//   <build-dir>/make-pictures/make-pictures resources [<preview-folder>]
+// (or build this folder alone: cmake -S tools/make-pictures -B <dir> && cmake --build <dir>),
+// look at the previews and commit resources/board and resources/window. The output is the same
+// on every run. The preview folder gets the pieces on boards, the textures tiled, and the window
+// mocked up, to look at, not to commit.
 #include "Outputs.h"
 
 #include <cstdio>
