@@ -7,7 +7,6 @@
 #include "WindowImages.h"
 
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include <QDir>
@@ -18,15 +17,9 @@ namespace Pictures
 namespace
 {
 
-struct TOutput
+const std::vector<TPicture>& Resources()
 {
-    const char* Path;
-    std::function<QImage()> Draw;
-};
-
-const std::vector<TOutput>& Resources()
-{
-    static const std::vector<TOutput> outputs = {
+    static const std::vector<TPicture> outputs = {
         {"board/setzorv.bmp", [] { return RenderPieceSet(40); }},
         {"board/setzorv60.bmp", [] { return RenderPieceSet(60); }},
         {"board/border.png", &BoardBorderTexture},
@@ -48,12 +41,16 @@ const std::vector<TOutput>& Resources()
     return outputs;
 }
 
-bool Save(const QImage& image, const QString& fileName)
+bool WriteAll(const std::vector<TPicture>& pictures, const QString& folder)
 {
-    if (!QDir().mkpath(QFileInfo(fileName).path()) || !image.save(fileName))
+    for (const TPicture& picture : pictures)
     {
-        std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(fileName));
-        return false;
+        const QString fileName = folder + u'/' + QLatin1String(picture.Path);
+        if (!QDir().mkpath(QFileInfo(fileName).path()) || !picture.Draw().save(fileName))
+        {
+            std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(fileName));
+            return false;
+        }
     }
     return true;
 }
@@ -62,26 +59,12 @@ bool Save(const QImage& image, const QString& fileName)
 
 bool WriteResources(const QString& resourcesFolder)
 {
-    for (const TOutput& output : Resources())
-    {
-        if (!Save(output.Draw(), resourcesFolder + u'/' + QLatin1String(output.Path)))
-        {
-            return false;
-        }
-    }
-    return true;
+    return WriteAll(Resources(), resourcesFolder);
 }
 
 bool WritePreviews(const QString& previewFolder)
 {
-    for (const TPreview& preview : Previews())
-    {
-        if (!Save(preview.Draw(), previewFolder + u'/' + QLatin1String(preview.Name)))
-        {
-            return false;
-        }
-    }
-    return true;
+    return WriteAll(Previews(), previewFolder);
 }
 
 } // namespace Pictures

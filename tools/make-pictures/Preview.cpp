@@ -56,9 +56,9 @@ QImage TexturesTiled()
 
 } // namespace
 
-const std::vector<TPreview>& Previews()
+const std::vector<TPicture>& Previews()
 {
-    static const std::vector<TPreview> previews = {
+    static const std::vector<TPicture> previews = {
         {"pieces-40.png", [] { return Enlarged(RenderPieceSet(40), 4); }},
         {"pieces-large.png", &LargePieces},
         {"board-plain-61.png", [] { return PlainBoardPreview(61, RenderPieceSet(40)); }},

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <vector>
+#include "Picture.h"
 
-#include <QImage>
+#include <vector>
 
 namespace Pictures
 {
 
-struct TPreview
-{
-    const char* Name;
-    std::function<QImage()> Draw;
-};
-
-const std::vector<TPreview>& Previews();
+// Pictures of the resources in use, for a person to judge.
+const std::vector<TPicture>& Previews();
 
 } // namespace Pictures
