@@ -1,0 +1,79 @@
+#pragma once
+
+// Helpers for the tests that play or query sound. They use whatever server PULSE_SERVER (or the
+// runtime folder) names; test.sh starts a private one with only a null sink.
+#include "widgets/PulseConnection.h"
+
+#include <chrono>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QLockFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+inline bool SoundServerReachable()
+{
+    using namespace std::chrono_literals;
+    TPulseConnection connection;
+    return connection.Connect(1s, 1s);
+}
+
+// Runs pactl with these arguments against the same server; answers whether it succeeded.
+inline bool RunPactl(const QStringList& arguments)
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), arguments);
+    return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit &&
+           pactl.exitCode() == 0;
+}
+
+// Sets an environment variable for the lifetime of the object and restores it afterwards.
+class TScopedEnvironment
+{
+public:
+    TScopedEnvironment(const char* name, const QByteArray& value)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~TScopedEnvironment()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    TScopedEnvironment(const TScopedEnvironment&) = delete;
+    TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
+
+private:
+    const char* m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
+
+// Base of the tests that need the sound server: skipped without one, and one such test at a time
+// across all test processes, since some of them mute the output that others listen to.
+class TSoundServerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!SoundServerReachable())
+            GTEST_SKIP()
+                << "no sound server reachable (test.sh starts one: scripts/sound-server.sh)";
+        m_lock.setStaleLockTime(0);
+        ASSERT_TRUE(m_lock.lock()) << m_lock.fileName().toStdString();
+    }
+
+private:
+    // Not below the temporary folder: each test process gets one of its own.
+    QLockFile m_lock{qEnvironmentVariable("XDG_RUNTIME_DIR", QStringLiteral("/tmp")) +
+                     QStringLiteral("/zorv-sound-tests-%1.lock").arg(getuid())};
+};
