@@ -13,6 +13,11 @@ git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run --Werror
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/zorv-runtime-$(id -u)}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
+# The sound tests play into and query a private sound server with only a null sink.
+PULSE_SERVER=$(scripts/sound-server.sh start)
+export PULSE_SERVER
+trap 'scripts/sound-server.sh stop' EXIT
+
 run_preset() # preset, ctest arguments...
 {
     local preset=$1

@@ -13,7 +13,7 @@ readonly Speed=145       # words per minute (espeak-ng default 175)
 readonly Pitch=42        # 0..99 (default 50)
 readonly Rate=11025
 readonly Bits=16
-readonly Pause=0.06      # seconds of silence after each word
+readonly Pause=0.08      # seconds of silence after each word
 readonly Out=resources/sounds
 
 # clip name | file name | text. Words inside an announcement end with "," so espeak-ng gives them
