@@ -122,6 +122,7 @@ private:
     bool LeavesKingAttacked(int from, int kind, int flags, bool wasInCheck) const;
     void PushMove(TEngineMove move, std::int32_t score);
     void TogglePiece(int colour, int kind, int square);
+    void SetSquare(int colour, int kind, int square);
     void PlacePiece(int colour, int kind, int square);
     void ClearSquare(int square);
     void RecountPlacement();
@@ -228,11 +229,16 @@ inline void TEngine::TogglePiece(int colour, int kind, int square)
     m_colourBits[colour] ^= bit;
 }
 
-inline void TEngine::PlacePiece(int colour, int kind, int square)
+inline void TEngine::SetSquare(int colour, int kind, int square)
 {
     Colours[square] = colour;
     Pieces[square] = kind;
     TogglePiece(colour, kind, square);
+}
+
+inline void TEngine::PlacePiece(int colour, int kind, int square)
+{
+    SetSquare(colour, kind, square);
     m_placementScores[colour] += PieceSquare[colour][kind][square];
 }
 
@@ -344,18 +350,22 @@ inline void TEngine::UndoEngineMove()
     const int to = MoveTo(undo.Move);
     const int flags = MoveFlags(undo.Move);
     const int kind = (flags & MoveFlag::Promotion) ? EngineCode::Pawn : Pieces[to];
-    ClearSquare(to);
-    PlacePiece(Side, kind, from);
+    // The placement sums come back from the record, so only squares and bit masks change here.
+    TogglePiece(Side, Pieces[to], to);
+    SetSquare(Side, kind, from);
     if (undo.Captured != Empty)
-        PlacePiece(OtherSide, undo.Captured, to);
+        SetSquare(OtherSide, undo.Captured, to);
+    else
+        Colours[to] = Pieces[to] = Empty;
     if (flags & MoveFlag::Castling)
     {
         const int rookFrom = (to % 8 == 6) ? to + 1 : to - 2;
         const int rookTo = (to % 8 == 6) ? to - 1 : to + 1;
-        ClearSquare(rookTo);
-        PlacePiece(Side, EngineCode::Rook, rookFrom);
+        TogglePiece(Side, EngineCode::Rook, rookTo);
+        Colours[rookTo] = Pieces[rookTo] = Empty;
+        SetSquare(Side, EngineCode::Rook, rookFrom);
     }
     if (flags & MoveFlag::EnPassant)
-        PlacePiece(OtherSide, EngineCode::Pawn, Side == EngineCode::White ? to + 8 : to - 8);
+        SetSquare(OtherSide, EngineCode::Pawn, Side == EngineCode::White ? to + 8 : to - 8);
     m_placementScores = undo.PlacementScores;
 }

@@ -198,6 +198,7 @@ void TEngine::GenerateCaptures()
     PlyEnd[Ply] = PlyFirst[Ply];
     const bool white = Side == White;
     const TBits occupied = m_colourBits[0] | m_colourBits[1];
+    const TBits enemies = m_colourBits[OtherSide];
     for (TBits own = m_colourBits[Side]; own != 0; own &= own - 1)
     {
         const int s = std::countr_zero(own);
@@ -215,6 +216,9 @@ void TEngine::GenerateCaptures()
                 AddMove(s, ahead, MoveFlag::PawnMove);
             continue;
         }
+        // Most pieces have no enemy within reach: skip them before walking their lines.
+        if ((PieceReach[kind][s] & enemies) == 0)
+            continue;
         if (Slides[kind])
         {
             // A sliding piece captures at most the first piece of each line.

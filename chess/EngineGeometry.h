@@ -133,6 +133,21 @@ inline constexpr std::array<TBits, 64> StraightReach = []
     return reach;
 }();
 
+// Every square a piece of a kind could reach from s on an empty board (pawns: none).
+inline constexpr std::array<std::array<TBits, 64>, 6> PieceReach = []
+{
+    std::array<std::array<TBits, 64>, 6> reach{};
+    for (int s = 0; s < 64; ++s)
+    {
+        reach[EngineCode::Knight][s] = KnightTargets[s];
+        reach[EngineCode::Bishop][s] = DiagonalReach[s];
+        reach[EngineCode::Rook][s] = StraightReach[s];
+        reach[EngineCode::Queen][s] = DiagonalReach[s] | StraightReach[s];
+        reach[EngineCode::King][s] = KingTargets[s];
+    }
+    return reach;
+}();
+
 // The nearest occupied square of Ray[d][s], -1 when the ray is clear.
 inline int FirstBlocker(int s, int direction, TBits occupied)
 {
@@ -157,9 +172,13 @@ inline TBits FilesOf(unsigned files)
     return TBits{files & 0xFFu} * 0x0101010101010101ULL;
 }
 
-// Counts bits cheaply when there are none, which is the common case in the evaluation.
+// Counts the few bits the evaluation meets (pawns, rooks) without a library call: the
+// baseline x86-64 target has no population-count instruction.
 inline int CountBits(TBits bits)
 {
-    return bits == 0 ? 0 : std::popcount(bits);
+    int count = 0;
+    for (; bits != 0; bits &= bits - 1)
+        ++count;
+    return count;
 }
 } // namespace EngineGeometry

@@ -150,8 +150,13 @@ void TEngine::PreferPV()
 void TEngine::PickNextMove(int index)
 {
     int best = index;
-    for (int i = index + 1; i < PlyEnd[Ply]; ++i)
-        if (MoveStack[i].Score > MoveStack[best].Score)
-            best = i;
+    std::int32_t bestScore = MoveStack[index].Score;
+    const int end = PlyEnd[Ply];
+    for (int i = index + 1; i < end; ++i)
+    {
+        const std::int32_t score = MoveStack[i].Score;
+        best = score > bestScore ? i : best;
+        bestScore = score > bestScore ? score : bestScore;
+    }
     std::swap(MoveStack[index], MoveStack[best]);
 }
