@@ -1,0 +1,109 @@
+#pragma once
+// The program's small desktop helpers: message helpers, version and system texts, file and
+// folder helpers, text helpers and window helpers. Free functions without state of their own;
+// all of them belong to the GUI thread.
+#include <QByteArray>
+#include <QDateTime>
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+// ---- Messages (ServicesMessages.cpp) --------------------------------------------------------
+
+// Shows a notice with one close button in the program's message window; the text is trimmed of
+// blanks and line breaks at both ends. An empty caption keeps the window's default title.
+void ShowNotice(const QString& text, const QString& caption = QString());
+
+// Asks a yes/no question under the caption "Frage:"; true only when "&Ja" was clicked.
+bool AskYesNo(const QString& question);
+
+// Swallows the key presses and releases that are queued for the program at this moment, so the
+// key that closed a message window (or one typed meanwhile) never reaches the main window.
+// Answers how many key events it removed.
+int FlushKeyboardMessages();
+
+// Processes events until the given time has passed on a monotonic clock; 0 returns at once.
+void PauseWithMessages(unsigned milliseconds);
+
+// Steps a window's opacity from 1 up to top (fade in) or from top down to 1 (fade out), changing
+// it at every step-th value; the fade-in ends at top.
+void FadeWindow(QWidget* window, bool fadeIn, int step, int top);
+
+// The program file's name without folder and extension, from the running program's path.
+QString ProgramBaseName();
+
+// ---- Version and system texts (ServicesSystem.cpp) ------------------------------------------
+
+// The project version "major.minor.patch.tweak".
+QString ProgramVersion();
+
+// "<base name> Vers. <version> © <author> <years> " for the main window's title and header.
+QString ProgramTitleText();
+
+// The multi-line information text: program and version, author, system, computer kind.
+QString ProgramInfoText();
+
+// The running system: distribution's pretty name, " Build: " and the kernel release, and
+// " 64-Bit" or " 32-Bit" after the processor's word size.
+QString OperatingSystemName();
+
+// The first processor's model name with runs of blanks shortened to one; "undefiniert" when
+// the system names none.
+QString ProcessorName();
+
+// ProcessorName's work on the text of the system's processor list (/proc/cpuinfo).
+QString ProcessorNameFromCpuInfo(const QString& cpuInfo);
+
+// True when the system reports a battery charged between 1 and 100 percent (a notebook).
+bool HasBattery();
+
+// ---- Files and folders (ServicesFiles.cpp) ---------------------------------------------------
+
+// Appends the folder separator "/" to a non-empty text that lacks it; empty stays empty.
+QString WithTrailingBackslash(const QString& folder);
+
+// The user's temporary folder with a trailing separator.
+QString TempFolder();
+
+// A new file name in TempFolder() starting with "~", whose extension is the given one in upper
+// case, of a file that did not exist before the call.
+QString UniqueTempFileName(const QString& extension);
+
+// The whole file as text (UTF-8); an empty text when the file does not exist. Throws
+// std::runtime_error when an existing file cannot be read.
+QString ReadFileText(const QString& path);
+
+// Replaces the file with the text followed by CR LF, atomically: on any failure the answer is
+// false and an existing file keeps its old content.
+bool WriteTextFile(const QString& path, const QString& text);
+
+// The file's last modification time in local time; an invalid value when it cannot be read.
+QDateTime FileDateTime(const QString& path);
+
+// Writes the program resource (a Qt resource path such as ":/report/REPORT") byte for byte to
+// the file. Throws std::runtime_error when the resource is missing or the file cannot be
+// written.
+void SaveResourceToFile(const QString& resourceName, const QString& path);
+
+// ---- Text helpers (ServicesText.cpp) --------------------------------------------------------
+
+// Up to count characters of the text from start (1-based).
+QString CopyText(const QString& text, int start, int count);
+
+// The text repeated n - 1 times; empty when the text is empty or n is below 2.
+QString RepeatText(const QString& text, int n);
+
+// ---- Windows and pictures (ServicesWindows.cpp) ---------------------------------------------
+
+// Restores a minimised window, raises and activates it; true when it is the active window
+// afterwards. False for a null window.
+bool BringWindowToFront(QWidget* window);
+
+// Scales the main window, its controls and fonts by the smaller of the factors that fit it to its
+// screen, then maximises it.
+void FitMainWindowToScreen(QWidget* mainWindow);
+
+// A new width × height picture (transparent) holding the picture scaled proportionally and
+// centred.
+QPixmap ScaledBitmap(const QPixmap& picture, int width, int height);
