@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -126,6 +127,7 @@ private:
     void PlacePiece(int colour, int kind, int square);
     void ClearSquare(int square);
     void RecountPlacement();
+    bool CountersMatchBoard() const;
     bool Stopping() const { return StopRequested.load(std::memory_order_relaxed); }
 
     static constexpr std::int8_t CheckUnknown = -1;
@@ -333,6 +335,7 @@ inline bool TEngine::MakeEngineMove(TEngineMove move)
         UndoEngineMove();
         return false;
     }
+    assert(CountersMatchBoard());
     return true;
 }
 
@@ -368,4 +371,5 @@ inline void TEngine::UndoEngineMove()
     if (flags & MoveFlag::EnPassant)
         SetSquare(OtherSide, EngineCode::Pawn, Side == EngineCode::White ? to + 8 : to - 8);
     m_placementScores = undo.PlacementScores;
+    assert(CountersMatchBoard());
 }

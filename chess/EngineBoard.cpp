@@ -125,6 +125,29 @@ void TEngine::RecountPlacement()
             m_placementScores[Colours[s]] += PieceSquare[Colours[s]][Pieces[s]][s];
 }
 
+// The debug builds' check after every make and take-back: the private counters against a
+// recount from the squares.
+bool TEngine::CountersMatchBoard() const
+{
+    std::array<std::array<TBits, 6>, 2> pieceBits{};
+    std::array<TBits, 2> colourBits{};
+    std::array<int, 2> placementScores{};
+    for (int s = 0; s < 64; ++s)
+    {
+        if (Colours[s] == Empty)
+        {
+            if (Pieces[s] != Empty)
+                return false;
+            continue;
+        }
+        pieceBits[Colours[s]][Pieces[s]] |= EngineGeometry::Bit(s);
+        colourBits[Colours[s]] |= EngineGeometry::Bit(s);
+        placementScores[Colours[s]] += PieceSquare[Colours[s]][Pieces[s]][s];
+    }
+    return pieceBits == m_pieceBits && colourBits == m_colourBits &&
+           placementScores == m_placementScores;
+}
+
 void TEngine::Generate()
 {
     using namespace EngineGeometry;

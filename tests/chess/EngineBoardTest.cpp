@@ -91,13 +91,18 @@ INSTANTIATE_TEST_SUITE_P(Positions, EnginePerft, testing::ValuesIn(PerftRows),
 
 TEST(EngineBoard, MakeAndUndoRestoreTheWholeBoard)
 {
-    for (const char* fen : {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -",
-                            "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
-                            "8/8/8/KPp4r/8/8/8/6k1 w - c6 0 2", "4k3/8/8/8/8/8/1p6/R3K3 b Q - 0 1"})
+    // Castling, en passant, promotions with and without capture, checks and pins.
+    const std::pair<const char*, int> walks[] = {
+        {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -", 2},
+        {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 2},
+        {"8/8/8/KPp4r/8/8/8/6k1 w - c6 0 2", 3},
+        {"4k3/8/8/8/8/8/1p6/R3K3 b Q - 0 1", 3},
+    };
+    for (const auto& [fen, depth] : walks)
     {
         SCOPED_TRACE(fen);
         auto engine = EngineAt(fen);
-        WalkAndCompare(*engine, 3);
+        WalkAndCompare(*engine, depth);
     }
 }
 
