@@ -16,6 +16,7 @@ std::optional<TPositionSnapshot> PositionFromArgs(const TCommandArgs& args);
 
 int RunFen(const TCommandArgs& args);
 int RunLegal(const TCommandArgs& args);
+int RunPlay(const TCommandArgs& args);
 int RunPerft(const TCommandArgs& args);
 int RunSearch(const TCommandArgs& args);
 int RunEval(const TCommandArgs& args);

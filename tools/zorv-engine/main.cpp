@@ -17,6 +17,8 @@ struct TCommand
 const TCommand Commands[] = {
     {"fen", "fen FEN...             reads a position and prints it back in normal form", RunFen},
     {"legal", "legal FEN...           the legal moves of the side to move, sorted", RunLegal},
+    {"play", "play [--fen FEN] [--setup] MOVE...  plays a game, prints listing and status",
+     RunPlay},
     {"perft", "perft D FEN...         counts the leaves of the engine's move tree", RunPerft},
     {"search", "search D FEN...        searches to depth D and prints each iteration", RunSearch},
     {"eval", "eval FEN...            the engine's evaluation for the side to move", RunEval},
