@@ -1,6 +1,8 @@
 #include "board/ClipPlayer.h"
 
 #include "board/SoundClip.h"
+#include "chess/ChessGame.h"
+#include "chess/ChessView.h"
 #include "support/SoundServer.h"
 
 #include <algorithm>
@@ -291,6 +293,47 @@ TEST_F(TClipPlayerSoundTest, SkipsAMissingClipAndPlaysTheNext)
 
     EXPECT_GE(took, LengthOf(sequence) * 8 / 10);
     EXPECT_GE(Listen(recorder.Read(took + 300ms)).Span, LengthOf(sequence) * 7 / 10);
+}
+
+// The board's part in a move announcement: the game asks for the clips, the player speaks them.
+class TSpeakingView : public TChessView
+{
+public:
+    explicit TSpeakingView(TClipPlayer& player)
+        : m_player(player)
+    {
+    }
+
+    void SpeakClip(const std::string& name) override
+    {
+        Asked.push_back(name);
+        m_player.SpeakClip(name);
+    }
+
+    std::vector<std::string> Asked;
+
+private:
+    TClipPlayer& m_player;
+};
+
+TEST_F(TClipPlayerSoundTest, AnnouncesAMoveOfTheGame)
+{
+    TClipPlayer player;
+    player.SpeekEngine = true;
+    TSpeakingView view(player);
+    TChessGame game;
+    game.SetView(&view);
+    game.SpeekEngine = true;
+    TSinkRecorder recorder;
+    ASSERT_TRUE(recorder.IsOpen());
+
+    const auto start = Clock::now();
+    ASSERT_TRUE(game.PlayMove(Square::E2, Square::E4, false));
+    const auto took = Clock::now() - start;
+
+    EXPECT_EQ(view.Asked, Announcement);
+    EXPECT_GE(took, LengthOf(Announcement) * 8 / 10);
+    EXPECT_GE(Listen(recorder.Read(took + 300ms)).Span, LengthOf(Announcement) * 7 / 10);
 }
 
 struct TSilentRow
