@@ -89,6 +89,7 @@ void TChessThread::Execute()
 
         ApplyPriority(request.Priority);
         m_engine.SetSearchDepth(request.Depth);
+        m_engine.OnIteration = OnIteration;
         m_engine.Think(request.Position);
         if (!m_engine.StopRequested.load())
         {

@@ -63,7 +63,8 @@ public:
     // Applied at once and at the start of every search; a refusal by the system is no error.
     void SetPriority(TThreadPriority priority);
 
-    // Engine thread: called after each finished iteration of a search.
+    // Called in the engine thread after each finished iteration of a search; set it before the
+    // first wake.
     std::function<void(const TSearchIteration&)> OnIteration;
 
 private:

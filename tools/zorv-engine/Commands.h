@@ -21,3 +21,4 @@ int RunPerft(const TCommandArgs& args);
 int RunSearch(const TCommandArgs& args);
 int RunEval(const TCommandArgs& args);
 int RunBench(const TCommandArgs& args);
+int RunUci(const TCommandArgs& args);

@@ -23,6 +23,7 @@ const TCommand Commands[] = {
     {"search", "search D FEN...        searches to depth D and prints each iteration", RunSearch},
     {"eval", "eval FEN...            the engine's evaluation for the side to move", RunEval},
     {"bench", "bench [D]              searches the benchmark positions (depth 6)", RunBench},
+    {"uci", "uci                    speaks the UCI protocol on standard input and output", RunUci},
 };
 
 int PrintUsage(std::ostream& out)

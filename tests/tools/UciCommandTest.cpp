@@ -1,0 +1,204 @@
+// zorv-engine uci as a chess GUI drives it: commands on its standard input, answers read back.
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+class TUciProcess
+{
+public:
+    TUciProcess()
+    {
+        int toChild[2];
+        int fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0)
+        {
+            dup2(toChild[0], STDIN_FILENO);
+            dup2(fromChild[1], STDOUT_FILENO);
+            close(toChild[1]);
+            close(fromChild[0]);
+            execl(ZORV_ENGINE_TOOL, ZORV_ENGINE_TOOL, "uci", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        m_in = toChild[1];
+        m_out = fromChild[0];
+    }
+
+    ~TUciProcess()
+    {
+        if (m_in >= 0)
+            close(m_in);
+        if (m_pid > 0 && !Exited(5s))
+        {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_out >= 0)
+            close(m_out);
+    }
+
+    void Send(const std::string& line)
+    {
+        const std::string text = line + "\n";
+        ASSERT_EQ(write(m_in, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+
+    void CloseInput()
+    {
+        close(m_in);
+        m_in = -1;
+    }
+
+    // The next line, or nothing when none arrives in time.
+    std::optional<std::string> ReadLine(std::chrono::milliseconds timeout = 30s)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        for (;;)
+        {
+            if (const std::size_t end = m_buffer.find('\n'); end != std::string::npos)
+            {
+                std::string line = m_buffer.substr(0, end);
+                m_buffer.erase(0, end + 1);
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd readable{m_out, POLLIN, 0};
+            if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0)
+                return std::nullopt;
+            char chunk[4096];
+            const ssize_t count = read(m_out, chunk, sizeof chunk);
+            if (count <= 0)
+                return std::nullopt;
+            m_buffer.append(chunk, static_cast<std::size_t>(count));
+        }
+    }
+
+    // Reads lines until one starts with the prefix; collects them all.
+    std::vector<std::string> ReadUntil(const std::string& prefix)
+    {
+        std::vector<std::string> lines;
+        while (const auto line = ReadLine())
+        {
+            lines.push_back(*line);
+            if (line->rfind(prefix, 0) == 0)
+                return lines;
+        }
+        ADD_FAILURE() << "no line starting with \"" << prefix << "\" arrived";
+        return lines;
+    }
+
+    bool Exited(std::chrono::milliseconds timeout)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+            {
+                m_pid = -1;
+                return true;
+            }
+            usleep(10000);
+        }
+        return false;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_in = -1;
+    int m_out = -1;
+    std::string m_buffer;
+};
+
+std::string BestMoveOf(const std::vector<std::string>& lines)
+{
+    return lines.empty() ? "" : lines.back().substr(std::string("bestmove ").size());
+}
+} // namespace
+
+TEST(UciCommand, IntroducesItselfAndAnswersIsReady)
+{
+    TUciProcess engine;
+    engine.Send("uci");
+    const auto lines = engine.ReadUntil("uciok");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "id name ZorvChess");
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "option name Level type spin default 4 min 1 max 8"),
+        lines.end());
+    engine.Send("isready");
+    EXPECT_EQ(engine.ReadLine(), "readyok");
+}
+
+TEST(UciCommand, PlaysAGameMoveByMoveAsAGuiDrivesIt)
+{
+    TUciProcess engine;
+    engine.Send("uci");
+    engine.ReadUntil("uciok");
+    engine.Send("setoption name Level value 2");
+    engine.Send("ucinewgame");
+    std::string moves;
+    for (int ply = 0; ply < 24; ++ply)
+    {
+        engine.Send("position startpos" + (moves.empty() ? "" : " moves" + moves));
+        engine.Send("go wtime 60000 btime 60000 winc 0 binc 0");
+        const auto lines = engine.ReadUntil("bestmove");
+        for (const std::string& line : lines)
+            ASSERT_EQ(line.find("info string"), std::string::npos) << line;
+        const std::string best = BestMoveOf(lines);
+        if (best == "0000")
+            break; // the game is over
+        ASSERT_TRUE(best.size() == 4 || best.size() == 5) << best;
+        ASSERT_GE(lines.size(), 2u) << "every search reports its iterations";
+        EXPECT_EQ(lines[lines.size() - 2].rfind("info depth 2 score ", 0), 0u);
+        moves += " " + best;
+    }
+    engine.Send("quit");
+    EXPECT_TRUE(engine.Exited(10s));
+}
+
+TEST(UciCommand, StopEndsADeepSearchWithALegalMove)
+{
+    TUciProcess engine;
+    engine.Send("setoption name Level value 8");
+    engine.Send("position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
+    engine.Send("go infinite");
+    usleep(200000);
+    engine.Send("stop");
+    const std::string best = BestMoveOf(engine.ReadUntil("bestmove"));
+    EXPECT_EQ(best.size(), 4u);
+    EXPECT_NE(best, "0000");
+}
+
+TEST(UciCommand, MalformedInputIsExplainedAndIgnored)
+{
+    TUciProcess engine;
+    for (const char* line : {"position", "position fen not/a/fen w", "position startpos moves e2e5",
+                             "go depth", "setoption name Level value 12", "frobnicate"})
+    {
+        engine.Send(line);
+        const auto answer = engine.ReadLine();
+        ASSERT_TRUE(answer) << line;
+        EXPECT_EQ(answer->rfind("info string ", 0), 0u) << line << " -> " << *answer;
+    }
+    engine.Send("go perft 3");
+    EXPECT_EQ(engine.ReadUntil("Nodes searched").back(), "Nodes searched: 8902");
+    engine.CloseInput(); // end of input ends the session like quit
+    EXPECT_TRUE(engine.Exited(10s));
+}

@@ -1,0 +1,336 @@
+// zorv-engine uci: the built-in engine behind the UCI protocol, so chess GUIs and match tools can
+// play against it. The main thread owns the game and reads commands through a reader thread; the
+// search runs on the engine thread, so "stop" is answered at once.
+#include "chess/CallQueue.h"
+#include "chess/ChessThread.h"
+#include "chess/Engine.h"
+#include "chess/Fen.h"
+#include "tools/zorv-engine/Commands.h"
+
+#include <atomic>
+#include <chrono>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace
+{
+using TClock = std::chrono::steady_clock;
+
+constexpr int DefaultLevel = 4;
+constexpr int MateScore = 9000; // beyond any material balance
+
+std::mutex OutputMutex;
+
+void Say(const std::string& line)
+{
+    std::lock_guard lock(OutputMutex);
+    std::cout << line << std::endl;
+}
+
+// The position a snapshot reaches after the engine board has made a move.
+TPositionSnapshot SnapshotOf(const TEngine& engine, const TPositionSnapshot& before)
+{
+    static constexpr char Letters[2][7] = {"PNBRQK", "pnbrqk"};
+    TPositionSnapshot after;
+    after.Board.assign(64, ' ');
+    for (int s = 0; s < 64; ++s)
+        if (engine.Colours[s] != EngineCode::Empty)
+            after.Board[s] = Letters[engine.Colours[s]][engine.Pieces[s]];
+    after.WhiteToMove = engine.Side == EngineCode::White;
+    after.Castling = static_cast<CastleSet>(engine.CastleBits);
+    after.EnPassant =
+        engine.EpSquare >= 0 ? static_cast<Square>(engine.EpSquare + 1) : Square::None;
+    after.HalfMoveClock = engine.ReversibleCount;
+    after.MoveNumber = before.MoveNumber + (before.WhiteToMove ? 0 : 1);
+    return after;
+}
+
+class TUciSession
+{
+public:
+    TUciSession()
+        : m_thread(
+              m_queue, [this](TEngineMove) { SearchEnded(); }, [] {})
+    {
+        m_thread.OnIteration = [this](const TSearchIteration& iteration) { Report(iteration); };
+    }
+
+    int Run()
+    {
+        std::thread reader(
+            [this]
+            {
+                std::string line;
+                while (std::getline(std::cin, line))
+                    m_queue.Post([this, line] { Handle(line); });
+                m_queue.Post([this] { Handle("quit"); });
+            });
+        while (!m_quit)
+        {
+            m_queue.RunOne(std::chrono::milliseconds(10));
+            if (m_deadline && TClock::now() >= *m_deadline)
+                StopSearch();
+        }
+        // The reader may still be blocked on input; the process ends with it.
+        reader.detach();
+        return 0;
+    }
+
+private:
+    void Handle(const std::string& line)
+    {
+        std::istringstream words(line);
+        std::string command;
+        if (!(words >> command))
+            return;
+        if (command == "uci")
+        {
+            Say("id name ZorvChess");
+            Say("id author the ZorvChess developers");
+            Say("option name Level type spin default " + std::to_string(DefaultLevel) +
+                " min 1 max 8");
+            Say("uciok");
+        }
+        else if (command == "isready")
+            Say("readyok");
+        else if (command == "setoption")
+            SetOption(words);
+        else if (command == "ucinewgame")
+        {
+            StopSearch();
+            m_position = TPositionSnapshot{};
+        }
+        else if (command == "position")
+            SetPosition(words);
+        else if (command == "go")
+            Go(words);
+        else if (command == "stop")
+            StopSearch();
+        else if (command == "quit")
+        {
+            StopSearch();
+            m_quit = true;
+        }
+        else
+            Say("info string unknown command: " + command);
+    }
+
+    void SetOption(std::istringstream& words)
+    {
+        std::string nameWord, name, valueWord;
+        int value = 0;
+        if (!(words >> nameWord >> name >> valueWord >> value) || nameWord != "name" ||
+            valueWord != "value")
+            return Say("info string expected: setoption name Level value N");
+        if (name != "Level")
+            return Say("info string unknown option: " + name);
+        if (value < 1 || value > 8)
+            return Say("info string Level must lie in 1..8");
+        m_level = value;
+    }
+
+    void SetPosition(std::istringstream& words)
+    {
+        std::string kind;
+        words >> kind;
+        std::string rest;
+        std::getline(words, rest);
+        const std::size_t movesAt = rest.find(" moves");
+        const std::string fen = kind == "fen" ? rest.substr(0, movesAt) : "startpos";
+        if (kind != "fen" && kind != "startpos")
+            return Say("info string expected: position startpos|fen FEN [moves ...]");
+
+        auto position = ParseFen(fen);
+        if (!position)
+            return Say("info string not a valid FEN position:" + fen);
+        if (const auto problem = EnginePositionProblem(*position); !problem.empty())
+            return Say("info string position refused: " + std::string(problem));
+        if (movesAt != std::string::npos)
+        {
+            std::istringstream moves(rest.substr(movesAt + 6));
+            std::string text;
+            while (moves >> text)
+            {
+                if (!MakeMove(*position, text))
+                    return Say("info string illegal move " + text + "; position not changed");
+            }
+        }
+        StopSearch();
+        m_position = *position;
+    }
+
+    bool MakeMove(TPositionSnapshot& position, const std::string& text)
+    {
+        m_board.LoadPosition(position);
+        m_board.Generate();
+        for (int i = m_board.PlyFirst[0]; i < m_board.PlyEnd[0]; ++i)
+        {
+            const TEngineMove move = m_board.MoveStack[i].Move;
+            if (MoveText(move) != text || !m_board.MakeEngineMove(move))
+                continue;
+            position = SnapshotOf(m_board, position);
+            return true;
+        }
+        return false;
+    }
+
+    void Go(std::istringstream& words)
+    {
+        StopSearch();
+        int depth = m_level;
+        std::optional<int> moveTime;
+        int ownTime = -1, ownIncrement = 0, movesToGo = 30;
+        m_infinite = false;
+        std::string word;
+        while (words >> word)
+        {
+            int value = 0;
+            if (word == "infinite")
+            {
+                m_infinite = true;
+                continue;
+            }
+            if (!(words >> value))
+                return Say("info string go " + word + " needs a number");
+            if (word == "depth")
+                depth = value;
+            else if (word == "perft")
+                return Perft(value);
+            else if (word == "movetime")
+                moveTime = value;
+            else if (word == (m_position.WhiteToMove ? "wtime" : "btime"))
+                ownTime = value;
+            else if (word == (m_position.WhiteToMove ? "winc" : "binc"))
+                ownIncrement = value;
+            else if (word == "movestogo" && value > 0)
+                movesToGo = value;
+        }
+        if (!moveTime && ownTime >= 0)
+            moveTime = ownTime / movesToGo + ownIncrement / 2;
+
+        // Stopped before its first iteration ends, the search still answers a legal move.
+        m_bestMove.store(FirstLegalMove());
+        m_nodes = 0;
+        m_searching = true;
+        const TClock::time_point started = TClock::now();
+        m_started.store(started);
+        m_deadline.reset();
+        if (moveTime)
+            m_deadline = started + std::chrono::milliseconds(std::max(*moveTime, 1));
+        m_thread.Wake({m_position, 0, depth, TThreadPriority::tpNormal});
+    }
+
+    TEngineMove FirstLegalMove()
+    {
+        m_board.LoadPosition(m_position);
+        m_board.Generate();
+        for (int i = m_board.PlyFirst[0]; i < m_board.PlyEnd[0]; ++i)
+        {
+            const TEngineMove move = m_board.MoveStack[i].Move;
+            if (m_board.MakeEngineMove(move))
+                return move;
+        }
+        return 0;
+    }
+
+    void Perft(int depth)
+    {
+        const auto started = TClock::now();
+        m_board.LoadPosition(m_position);
+        m_board.Generate();
+        std::uint64_t total = 0;
+        for (int i = m_board.PlyFirst[0]; i < m_board.PlyEnd[0]; ++i)
+        {
+            const TEngineMove move = m_board.MoveStack[i].Move;
+            if (!m_board.MakeEngineMove(move))
+                continue;
+            const std::uint64_t leaves = depth > 1 ? m_board.Perft(depth - 1) : 1;
+            m_board.UndoEngineMove();
+            total += leaves;
+            Say(MoveText(move) + ": " + std::to_string(leaves));
+        }
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - started);
+        Say("info string perft " + std::to_string(depth) + " time " + std::to_string(ms.count()) +
+            " ms");
+        Say("Nodes searched: " + std::to_string(total));
+    }
+
+    // Engine thread: one finished iteration.
+    void Report(const TSearchIteration& iteration)
+    {
+        m_nodes += iteration.Nodes;
+        m_bestMove.store(iteration.PV.empty() ? 0 : iteration.PV[0]);
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - m_started.load())
+                .count();
+        std::ostringstream line;
+        line << "info depth " << iteration.Depth << " score ";
+        if (iteration.Score >= MateScore || iteration.Score <= -MateScore)
+        {
+            const int moves = (static_cast<int>(iteration.PV.size()) + 1) / 2;
+            line << "mate " << (iteration.Score > 0 ? moves : -moves);
+        }
+        else
+            line << "cp " << iteration.Score;
+        const std::uint64_t nodes = m_nodes.load();
+        line << " nodes " << nodes << " nps " << (nodes * 1000 / static_cast<std::uint64_t>(ms + 1))
+             << " time " << ms << " pv";
+        for (const TEngineMove move : iteration.PV)
+            line << ' ' << MoveText(move);
+        Say(line.str());
+    }
+
+    // Owner thread: the search finished by itself.
+    void SearchEnded()
+    {
+        m_deadline.reset();
+        if (!m_infinite)
+            AnnounceBestMove();
+    }
+
+    void StopSearch()
+    {
+        if (!m_searching)
+            return;
+        m_thread.Stop(true);
+        m_deadline.reset();
+        AnnounceBestMove();
+    }
+
+    void AnnounceBestMove()
+    {
+        if (!m_searching)
+            return;
+        m_searching = false;
+        const TEngineMove best = m_bestMove.load();
+        Say("bestmove " + (best != 0 ? MoveText(best) : std::string("0000")));
+    }
+
+    TCallQueue m_queue;
+    TEngine m_board; // main thread: applies the moves of "position"
+    TPositionSnapshot m_position;
+    int m_level = DefaultLevel;
+    bool m_quit = false;
+    bool m_searching = false;
+    bool m_infinite = false;
+    std::optional<TClock::time_point> m_deadline;
+    std::atomic<TClock::time_point> m_started{};
+    std::atomic<std::uint64_t> m_nodes{0};
+    std::atomic<TEngineMove> m_bestMove{0};
+    TChessThread m_thread; // last: its thread starts once the session exists
+};
+} // namespace
+
+int RunUci(const TCommandArgs& args)
+{
+    if (!args.empty())
+    {
+        std::cerr << "zorv-engine: uci takes no arguments\n";
+        return 2;
+    }
+    TUciSession session;
+    return session.Run();
+}
