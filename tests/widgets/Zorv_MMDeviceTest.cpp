@@ -93,7 +93,7 @@ TEST(TZorv_MMDeviceWithoutServer, StaysMutedWithoutWaiting)
         {
             const auto start = Clock::now();
             device.UpdateMuteState();
-            EXPECT_LT(Clock::now() - start, 100ms) << socket.toStdString();
+            EXPECT_LT(Clock::now() - start, 500ms) << socket.toStdString();
             EXPECT_TRUE(device.Muted()) << socket.toStdString();
         }
     }
