@@ -120,7 +120,8 @@ private:
     void GenerateEnPassant();
     void CopyPV(TEngineMove move);
     bool CastlingPossible(int to);
-    bool LeavesKingAttacked(int from, int kind, int flags, bool wasInCheck) const;
+    bool IsAttackedOn(int square, int colour, TBits occupied, TBits removed) const;
+    bool LeavesKingAttacked(int from, int to, int kind, int flags, bool wasInCheck) const;
     void PushMove(TEngineMove move, std::int32_t score);
     void TogglePiece(int colour, int kind, int square);
     void SetSquare(int colour, int kind, int square);
@@ -145,36 +146,45 @@ inline std::int32_t WrappingAdd(std::int32_t a, std::int32_t b)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-inline bool TEngine::IsAttacked(int square, int colour) const
+// Attacks on a square with the given occupancy, ignoring the attacker's pieces on removed
+// squares: the board as it will be after a move, before the move is made.
+inline bool TEngine::IsAttackedOn(int square, int colour, TBits occupied, TBits removed) const
 {
     using namespace EngineGeometry;
     const auto& bits = m_pieceBits[colour];
-    if ((PawnAttackers[colour][square] & bits[EngineCode::Pawn]) ||
-        (KnightTargets[square] & bits[EngineCode::Knight]) ||
-        (KingTargets[square] & bits[EngineCode::King]))
+    const TBits kept = ~removed;
+    if ((PawnAttackers[colour][square] & bits[EngineCode::Pawn] & kept) ||
+        (KnightTargets[square] & bits[EngineCode::Knight] & kept) ||
+        (KingTargets[square] & bits[EngineCode::King] & kept))
         return true;
-    const TBits occupied = m_colourBits[0] | m_colourBits[1];
-    const TBits diagonal = bits[EngineCode::Bishop] | bits[EngineCode::Queen];
+    const TBits diagonal = (bits[EngineCode::Bishop] | bits[EngineCode::Queen]) & kept;
     if (diagonal & DiagonalReach[square])
     {
         for (const int d : {0, 2, 5, 7})
         {
-            const int blocker = FirstBlocker(square, d, occupied);
-            if (blocker >= 0 && (diagonal & Bit(blocker)))
+            if ((Ray[d][square] & diagonal) == 0)
+                continue;
+            if (diagonal & Bit(FirstBlocker(square, d, occupied)))
                 return true;
         }
     }
-    const TBits straight = bits[EngineCode::Rook] | bits[EngineCode::Queen];
+    const TBits straight = (bits[EngineCode::Rook] | bits[EngineCode::Queen]) & kept;
     if (straight & StraightReach[square])
     {
         for (const int d : {1, 3, 4, 6})
         {
-            const int blocker = FirstBlocker(square, d, occupied);
-            if (blocker >= 0 && (straight & Bit(blocker)))
+            if ((Ray[d][square] & straight) == 0)
+                continue;
+            if (straight & Bit(FirstBlocker(square, d, occupied)))
                 return true;
         }
     }
     return false;
+}
+
+inline bool TEngine::IsAttacked(int square, int colour) const
+{
+    return IsAttackedOn(square, colour, m_colourBits[0] | m_colourBits[1], 0);
 }
 
 inline bool TEngine::InCheck(int colour) const
@@ -256,29 +266,41 @@ inline void TEngine::ClearSquare(int square)
     Pieces[square] = EngineCode::Empty;
 }
 
-// After a move that was not a king move or an en-passant capture, made while not in check, the
-// king can only have been exposed along the line from the king through the from-square.
-inline bool TEngine::LeavesKingAttacked(int from, int kind, int flags, bool wasInCheck) const
+// Whether a move other than castling would leave the mover's king attacked, answered before
+// the move is made so that a refused move costs no make and take-back. Made while not in check,
+// a move that is neither a king move nor an en-passant capture can only expose the king along
+// the line from the king through its from-square.
+inline bool TEngine::LeavesKingAttacked(int from, int to, int kind, int flags,
+                                        bool wasInCheck) const
 {
     using namespace EngineGeometry;
-    const int mover = OtherSide;
-    const TBits kings = m_pieceBits[mover][EngineCode::King];
+    TBits kings = m_pieceBits[Side][EngineCode::King];
+    if (kind == EngineCode::King)
+        kings ^= Bit(from) | Bit(to);
     if (kings == 0)
         return false;
     const int king = std::countr_zero(kings);
+    TBits occupied = ((m_colourBits[0] | m_colourBits[1]) & ~Bit(from)) | Bit(to);
+    TBits removed = Bit(to);
+    if (flags & MoveFlag::EnPassant)
+    {
+        const TBits taken = Bit(Side == EngineCode::White ? to + 8 : to - 8);
+        occupied &= ~taken;
+        removed |= taken;
+    }
     if (wasInCheck || kind == EngineCode::King || (flags & MoveFlag::EnPassant))
-        return IsAttacked(king, Side);
+        return IsAttackedOn(king, OtherSide, occupied, removed);
     const int direction = LineDirection[king][from];
     if (direction < 0)
         return false;
-    const int blocker = FirstBlocker(king, direction, m_colourBits[0] | m_colourBits[1]);
+    const int blocker = FirstBlocker(king, direction, occupied);
     if (blocker < 0)
         return false;
-    const auto& bits = m_pieceBits[Side];
+    const auto& bits = m_pieceBits[OtherSide];
     const TBits sliders =
         bits[EngineCode::Queen] |
         (IsDiagonal(direction) ? bits[EngineCode::Bishop] : bits[EngineCode::Rook]);
-    return (sliders & Bit(blocker)) != 0;
+    return (sliders & ~removed & Bit(blocker)) != 0;
 }
 
 inline bool TEngine::MakeEngineMove(TEngineMove move)
@@ -291,7 +313,13 @@ inline bool TEngine::MakeEngineMove(TEngineMove move)
     if (Ply >= MaxPly - 1)
         return false;
     const bool wasInCheck = SideToMoveInCheck();
-    if ((flags & MoveFlag::Castling) && (wasInCheck || !CastlingPossible(to)))
+    const int kind = Pieces[from];
+    if (flags & MoveFlag::Castling)
+    {
+        if (wasInCheck || !CastlingPossible(to))
+            return false;
+    }
+    else if (LeavesKingAttacked(from, to, kind, flags, wasInCheck))
         return false;
 
     TUndoEntry& undo = UndoStack[Ply];
@@ -314,7 +342,6 @@ inline bool TEngine::MakeEngineMove(TEngineMove move)
     else
         ++ReversibleCount;
 
-    const int kind = Pieces[from];
     ClearSquare(to);
     ClearSquare(from);
     PlacePiece(Side, (flags & MoveFlag::Promotion) ? MovePromotion(move) : kind, to);
@@ -330,7 +357,7 @@ inline bool TEngine::MakeEngineMove(TEngineMove move)
     }
 
     std::swap(Side, OtherSide);
-    if (LeavesKingAttacked(from, kind, flags, wasInCheck))
+    if ((flags & MoveFlag::Castling) && InCheck(OtherSide))
     {
         UndoEngineMove();
         return false;
