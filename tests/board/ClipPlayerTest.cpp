@@ -16,8 +16,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLocalServer>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -165,25 +163,19 @@ Clock::duration Speak(TClipPlayer& player, const std::vector<std::string>& names
     return Clock::now() - start;
 }
 
-// Without a usable server every clip is skipped at once, silently: no server at the address, or
-// one that accepts the connection and never answers.
+// Without a usable server every clip is skipped at once, silently.
 TEST(TClipPlayerWithoutServer, SkipsEveryClipAtOnce)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString missing = folder.filePath(QStringLiteral("missing"));
-    const QString silent = folder.filePath(QStringLiteral("silent"));
-    QLocalServer neverAnswers;
-    ASSERT_TRUE(neverAnswers.listen(silent));
-
-    for (const QString& socket : {missing, silent})
+    const TUnusableServers unusable;
+    ASSERT_TRUE(unusable.IsValid());
+    for (const QByteArray& address : unusable.Addresses())
     {
-        TScopedEnvironment server("PULSE_SERVER", "unix:" + socket.toUtf8());
+        TScopedEnvironment server("PULSE_SERVER", address);
         TClipPlayer player;
         player.SpeekEngine = true;
         // Playing would take the whole announcement's length; a short wait for the server once
         // is all it may cost.
-        EXPECT_LT(Speak(player, Announcement), LengthOf(Announcement) / 2) << socket.toStdString();
+        EXPECT_LT(Speak(player, Announcement), LengthOf(Announcement) / 2) << address.toStdString();
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
     }
 }

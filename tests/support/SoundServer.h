@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QList>
+#include <QLocalServer>
 #include <QLockFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,25 @@ private:
     const char* m_name;
     bool m_wasSet;
     QByteArray m_old;
+};
+
+// Two addresses without a usable sound server: nothing listens at the first, and the second
+// accepts a connection and never answers.
+class TUnusableServers
+{
+public:
+    TUnusableServers() { m_neverAnswers.listen(m_folder.filePath(QStringLiteral("silent"))); }
+
+    bool IsValid() const { return m_folder.isValid() && m_neverAnswers.isListening(); }
+    QList<QByteArray> Addresses() const
+    {
+        return {"unix:" + m_folder.filePath(QStringLiteral("missing")).toUtf8(),
+                "unix:" + m_neverAnswers.fullServerName().toUtf8()};
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QLocalServer m_neverAnswers;
 };
 
 // Base of the tests that need the sound server: skipped without one, and one such test at a time

@@ -6,8 +6,6 @@
 #include <functional>
 
 #include <QCoreApplication>
-#include <QLocalServer>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -74,27 +72,21 @@ TEST_F(TZorv_MMDeviceTest, InactiveDeviceKeepsItsLastState)
     EXPECT_FALSE(device.Muted());
 }
 
-// Without a usable server Muted stays true and no query holds up the caller: no server at the
-// address, or one that accepts the connection and never answers.
+// Without a usable server Muted stays true and no query holds up the caller.
 TEST(TZorv_MMDeviceWithoutServer, StaysMutedWithoutWaiting)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString missing = folder.filePath(QStringLiteral("missing"));
-    const QString silent = folder.filePath(QStringLiteral("silent"));
-    QLocalServer neverAnswers;
-    ASSERT_TRUE(neverAnswers.listen(silent));
-
-    for (const QString& socket : {missing, silent})
+    const TUnusableServers unusable;
+    ASSERT_TRUE(unusable.IsValid());
+    for (const QByteArray& address : unusable.Addresses())
     {
-        TScopedEnvironment server("PULSE_SERVER", "unix:" + socket.toUtf8());
+        TScopedEnvironment server("PULSE_SERVER", address);
         TZorv_MMDevice device;
         for (int tick = 0; tick < 5; ++tick)
         {
             const auto start = Clock::now();
             device.UpdateMuteState();
-            EXPECT_LT(Clock::now() - start, 500ms) << socket.toStdString();
-            EXPECT_TRUE(device.Muted()) << socket.toStdString();
+            EXPECT_LT(Clock::now() - start, 500ms) << address.toStdString();
+            EXPECT_TRUE(device.Muted()) << address.toStdString();
         }
     }
 }
