@@ -236,20 +236,57 @@ void TChessGame::SetSearchDepth(int value)
     m_SearchDepth = std::clamp(value, 1, 8);
 }
 
+void TChessGame::AttachEngine(TOwnerThread& owner)
+{
+    m_Engine = std::make_unique<TChessThread>(
+        owner,
+        [this](TEngineMove move)
+        {
+            const auto from = static_cast<Square>(MoveFrom(move) + 1);
+            const auto to = static_cast<Square>(MoveTo(move) + 1);
+            m_EngineMoveRefused = !PerformMove(from, to);
+        },
+        [this] { EngineCycleDone(); });
+    m_Engine->SetPriority(m_ThinkingPriority);
+}
+
+void TChessGame::SetThinkingPriority(TThreadPriority value)
+{
+    m_ThinkingPriority = value;
+    if (m_Engine)
+        m_Engine->SetPriority(value);
+}
+
 void TChessGame::StopThinking()
 {
-    // The engine thread, once there is one, is stopped here and waited for, unless CustomEngine
-    // is on or GameOver is set.
+    // While the game is over, or an outside source moves for the computer, nothing waits for the
+    // engine; it is still told to stop, so a search that is somehow under way never delivers.
+    if (m_Engine)
+        m_Engine->Stop(!GameOver && !CustomEngine);
     EngineHalted = true;
+}
+
+void TChessGame::EngineCycleDone()
+{
+    const bool refused = m_EngineMoveRefused;
+    m_EngineMoveRefused = false;
+    // A refused move would only be found again: the engine waits for the next move instead.
+    if (!refused && !m_Engine->StopRequested())
+        StartEngineIfDue();
 }
 
 void TChessGame::StartEngineIfDue()
 {
     if (m_TakingBack || !GameRunning || !ComputerIsToMove())
         return;
-    // The built-in engine (CustomEngine off) arrives with the engine thread; until then only an
-    // outside source can move for the computer.
-    if (!CustomEngine || !OnCalculateMove || EngineHalted)
+    if (!CustomEngine)
+    {
+        // A search already under way is for this very position.
+        if (m_Engine && !m_Engine->Busy())
+            m_Engine->Wake({Snapshot(), 0, m_SearchDepth, m_ThinkingPriority});
+        return;
+    }
+    if (!OnCalculateMove || EngineHalted)
         return;
     Square oldsq = Square::None;
     Square newsq = Square::None;

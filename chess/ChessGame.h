@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chess/ChessThread.h"
 #include "chess/ChessView.h"
 #include "chess/MoveInfo.h"
 #include "chess/PositionSnapshot.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,9 @@ public:
 
     // The view; nullptr restores the silent default. The game does not own it.
     void SetView(TChessView* view);
+    // Creates the engine thread; its moves are performed in the owner's thread. Without it the
+    // computer moves only through OnCalculateMove.
+    void AttachEngine(TOwnerThread& owner);
 
     // ---- Position ----
     const std::array<char, 66>& Cells() const { return m_Cells; }
@@ -98,7 +103,9 @@ public:
     void SetComputerPlaysBlack(bool value);
     int SearchDepth() const { return m_SearchDepth; }
     void SetSearchDepth(int value);
-    bool Thinking() const { return false; }
+    bool Thinking() const { return m_Engine && m_Engine->Busy(); }
+    TThreadPriority ThinkingPriority() const { return m_ThinkingPriority; }
+    void SetThinkingPriority(TThreadPriority value);
     void StopThinking();
     void StartEngineIfDue();
 
@@ -202,6 +209,7 @@ private:
     TPositionKey CurrentKey() const;
     void BeginCountingPositions();
     bool ComputerIsToMove() const;
+    void EngineCycleDone();
 
     TChessView* m_View;
     TBoard m_Cells{};
@@ -213,7 +221,7 @@ private:
     int m_LastMove = 1;
     bool m_LastMoveSide = true;
     // One record per half-move, slot 2(n-1) for White's move n and 2(n-1)+1 for Black's.
-    std::vector<MoveInfo> m_History;
+    std::vector<MoveInfo> History;
     // The position the recorded history was played from, so a take-back can replay from it.
     TPositionSnapshot m_HistoryStart;
     // Every position of the game being played, its first one included (not kept while setting
@@ -224,4 +232,9 @@ private:
     int m_SearchDepth = 1;
     // Set while a take-back replays the game, so the computer is asked once, afterwards.
     bool m_TakingBack = false;
+    TThreadPriority m_ThinkingPriority = TThreadPriority::tpNormal;
+    // The board refused the engine's last move: it is not asked again until the next move.
+    bool m_EngineMoveRefused = false;
+    // Last, so the thread is stopped and joined before anything it calls back into is gone.
+    std::unique_ptr<TChessThread> m_Engine;
 };

@@ -18,17 +18,17 @@ const MoveInfo& TChessGame::RecordAt(int moveNumber, bool white) const
     if (moveNumber < 1)
         return EmptyMoveInfo;
     const std::size_t slot = static_cast<std::size_t>(SlotOf(moveNumber, white));
-    return slot < m_History.size() ? m_History[slot] : EmptyMoveInfo;
+    return slot < History.size() ? History[slot] : EmptyMoveInfo;
 }
 
 void TChessGame::ClearRecordsBefore(int moveNumber, bool white)
 {
     const std::size_t end =
-        std::min(static_cast<std::size_t>(SlotOf(moveNumber, white)), m_History.size());
+        std::min(static_cast<std::size_t>(SlotOf(moveNumber, white)), History.size());
     for (std::size_t slot = 0; slot < end; ++slot)
     {
-        if (m_History[slot].OldSq != Square::None)
-            m_History[slot] = EmptyMoveInfo;
+        if (History[slot].OldSq != Square::None)
+            History[slot] = EmptyMoveInfo;
     }
 }
 

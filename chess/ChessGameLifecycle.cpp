@@ -49,8 +49,8 @@ void TChessGame::FinishSetup(bool whiteToMove)
     // its slot lies inside the history but is never written, so a record left there by an
     // earlier game must not show.
     const std::size_t skipped = static_cast<std::size_t>(SlotOf(m_CurrentMove, true));
-    if (m_WhiteToMove && !whiteToMove && skipped < m_History.size())
-        m_History[skipped] = EmptyMoveInfo;
+    if (m_WhiteToMove && !whiteToMove && skipped < History.size())
+        History[skipped] = EmptyMoveInfo;
     SetWhiteToMove(whiteToMove);
     SetupMode = false;
     BeginCountingPositions();

@@ -352,9 +352,9 @@ void TChessGame::WriteRecord(Square from, Square to, int moveNumber, bool whiteM
     }
 
     const std::size_t slot = static_cast<std::size_t>(SlotOf(moveNumber, whiteMoved));
-    if (m_History.size() <= slot)
-        m_History.resize(slot + 1);
-    m_History[slot] = std::move(record);
+    if (History.size() <= slot)
+        History.resize(slot + 1);
+    History[slot] = std::move(record);
 }
 
 void TChessGame::SpeakMove()
