@@ -10,6 +10,9 @@
 namespace
 {
 constexpr int IconSize = 16;
+// The arrows below the point only touch the body; carried on along their sides a little into
+// the body, they join it in one outline without changing the shape.
+constexpr int Overlap = 2;
 
 QFont BalloonFont(bool bold)
 {
@@ -103,13 +106,14 @@ void TBalloon::ShowBalloon(int x, int y, TBalloonPosition position, int duration
     case TBalloonPosition::blnArrowBottomRight:
         topLeft = {x - 20, y - 2};
         body = QRectF(0, 22, w, h - 22);
-        arrow << QPoint(20, 2) << QPoint(20, 22) << QPoint(40, 22);
+        arrow << QPoint(20, 2) << QPoint(20, 22 + Overlap) << QPoint(40 + Overlap, 22 + Overlap);
         m_arrowTip = {20, 2};
         break;
     case TBalloonPosition::blnArrowBottomLeft:
         topLeft = {x - w + 20, y - 2};
         body = QRectF(0, 22, w, h - 22);
-        arrow << QPoint(w - 20, 2) << QPoint(w - 20, 22) << QPoint(w - 40, 22);
+        arrow << QPoint(w - 20, 2) << QPoint(w - 20, 22 + Overlap)
+              << QPoint(w - 40 - Overlap, 22 + Overlap);
         m_arrowTip = {w - 20, 2};
         break;
     }

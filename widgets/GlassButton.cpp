@@ -181,12 +181,15 @@ void TGlassButton::paintEvent(QPaintEvent* /*event*/)
     const qreal total = textWidth + (m_glyph.isNull() ? 0 : GlyphSpacing + glyphSize.width());
     const qreal left = (width() - total) / 2 + (down ? 1 : 0);
     const qreal shift = down ? 1 : 0;
-    QColor captionColor = down ? m_foreColor : m_fontColor;
-    if (!isEnabled())
-        captionColor = WithAlpha(m_fontColor, 110);
-    painter.setPen(captionColor);
-    painter.drawText(QRectF(left, shift, textWidth + 1, height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, caption);
+    const QRectF textBox(left, shift, textWidth + 1, height());
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (isEnabled())
+    {
+        painter.setPen(WithAlpha(m_foreColor, 90));
+        painter.drawText(textBox.translated(0, 1), flags, caption);
+    }
+    painter.setPen(isEnabled() ? m_fontColor : WithAlpha(m_fontColor, 110));
+    painter.drawText(textBox, flags, caption);
     if (!m_glyph.isNull())
     {
         const QPointF at(left + textWidth + GlyphSpacing,

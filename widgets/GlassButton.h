@@ -17,7 +17,7 @@ public:
 
     QColor BackColor() const { return m_backColor; }
     void SetBackColor(const QColor& color);
-    // Colour of the caption while the button is held down.
+    // Colour of the faint etch below the caption that keeps it readable on the glass.
     QColor ForeColor() const { return m_foreColor; }
     void SetForeColor(const QColor& color);
     QColor GlowColor() const { return m_glowColor; }
@@ -28,7 +28,7 @@ public:
     void SetOuterBorderColor(const QColor& color);
     QColor ShineColor() const { return m_shineColor; }
     void SetShineColor(const QColor& color);
-    // Colour of the caption in its normal state.
+    // Colour of the caption.
     QColor FontColor() const { return m_fontColor; }
     void SetFontColor(const QColor& color);
     int CornerRadius() const { return m_cornerRadius; }

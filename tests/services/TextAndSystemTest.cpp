@@ -1,8 +1,11 @@
 // Text helpers, version and system texts, and the picture scaler.
 #include "services/Services.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -105,4 +108,17 @@ TEST(ScaledBitmap, CentresAProportionalPicture)
     EXPECT_EQ(scaled.pixelColor(0, 20), QColor(Qt::red));
     EXPECT_EQ(scaled.pixelColor(39, 29), QColor(Qt::red));
     EXPECT_EQ(scaled.pixelColor(20, 30).alpha(), 0);
+}
+
+TEST(BringWindowToFront, RestoresAndActivatesTheWindow)
+{
+    EXPECT_FALSE(BringWindowToFront(nullptr));
+    QWidget other;
+    QWidget window;
+    window.showMinimized();
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(BringWindowToFront(&window));
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_EQ(QApplication::activeWindow(), &window);
 }
