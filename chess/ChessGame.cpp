@@ -7,6 +7,11 @@ namespace
 {
 constexpr std::string_view BoardLetters = " PNBRQKpnbrqk";
 
+// A loaded position's move number is taken as at most this: the history keeps a slot for every
+// half-move before it, and a typed-in number beyond any real game must not make it reserve
+// millions of them.
+constexpr int MaxLoadedMoveNumber = 10000;
+
 // Stands in for the view until one is set: the game works headless.
 TChessView SilentView;
 
@@ -170,7 +175,7 @@ void TChessGame::LoadSnapshot(const TPositionSnapshot& snapshot)
     m_WhiteToMove = snapshot.WhiteToMove;
     m_CastlingAllowed = snapshot.Castling & AllCastlingRights;
     m_EnPassant = IsEnPassantRank(snapshot.EnPassant) ? snapshot.EnPassant : Square::None;
-    m_CurrentMove = std::max(snapshot.MoveNumber, 1);
+    m_CurrentMove = std::clamp(snapshot.MoveNumber, 1, MaxLoadedMoveNumber);
     m_LastMove = m_CurrentMove;
     m_LastMoveSide = m_WhiteToMove;
     // Records of an earlier game below the first half-move of this one are not part of it.

@@ -176,6 +176,14 @@ TEST_F(HistoryTest, HistoryHasNoLengthLimit)
     EXPECT_TRUE(Game.ShowHalfMove(300, false));
 }
 
+TEST_F(HistoryTest, LoadedMoveNumberBeyondAnyGameIsCapped)
+{
+    LoadFen(Game, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 2000000000");
+    EXPECT_EQ(Game.CurrentMove(), 10000);
+    ASSERT_TRUE(PlayMoves(Game, {"e2e4"}));
+    EXPECT_EQ(Game.GetHistoryRecord(10000, true).NewSq, Square::E4);
+}
+
 TEST_F(HistoryTest, TakeBackInAGameFromALoadedPositionReplaysFromIt)
 {
     LoadFen(Game, "4k3/8/8/8/8/8/4P3/4K3 b - - 0 7");
