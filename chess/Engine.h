@@ -116,6 +116,16 @@ public:
 private:
     using TBits = EngineGeometry::TBits;
 
+    // Pawn terms of the evaluation for one pair of pawn masks; no two pawns share a square, so
+    // an entry with all bits set in both masks is empty.
+    struct TPawnEntry
+    {
+        std::array<TBits, 2> Pawns = {~TBits{0}, ~TBits{0}};
+        std::array<int, 2> Score{};
+        std::array<unsigned, 2> Files{};
+    };
+    static constexpr int PawnCacheBits = 9;
+
     bool SideToMoveInCheck();
     void GenerateEnPassant();
     void CopyPV(TEngineMove move);
@@ -129,6 +139,7 @@ private:
     void ClearSquare(int square);
     void RecountPlacement();
     bool CountersMatchBoard() const;
+    const TPawnEntry& PawnStructure() const;
     bool Stopping() const { return StopRequested.load(std::memory_order_relaxed); }
 
     static constexpr std::int8_t CheckUnknown = -1;
@@ -137,6 +148,7 @@ private:
     std::array<TBits, 2> m_colourBits{};
     std::array<int, 2> m_placementScores{};
     std::array<std::int8_t, MaxPly> m_sideInCheck{};
+    mutable std::array<TPawnEntry, 1 << PawnCacheBits> m_pawnCache{};
     int m_searchDepth = 1;
 };
 

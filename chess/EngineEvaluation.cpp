@@ -65,53 +65,70 @@ void TEngine::PrepareTables()
                 PieceSquare[colour][Pawn][s] += QueenSideShield[seen];
         }
     }
+    m_pawnCache.fill({});
     RecountPlacement();
+}
+
+// The pawn terms depend on the pawns alone (their table entries are fixed for the search), so
+// they are counted once per pawn structure and kept in a small cache.
+const TEngine::TPawnEntry& TEngine::PawnStructure() const
+{
+    using namespace EngineGeometry;
+    const TBits white = m_pieceBits[White][Pawn];
+    const TBits black = m_pieceBits[Black][Pawn];
+    const TBits mixed = (white ^ (black * 0x9E3779B97F4A7C15ULL)) * 0xD6E8FEB86659FD93ULL;
+    TPawnEntry& entry = m_pawnCache[mixed >> (64 - PawnCacheBits)];
+    if (entry.Pawns[White] == white && entry.Pawns[Black] == black)
+        return entry;
+
+    entry.Pawns = {white, black};
+    entry.Files = {FileSet(white), FileSet(black)};
+    for (int c = White; c <= Black; ++c)
+    {
+        const int o = 1 - c;
+        const TBits own = entry.Pawns[c];
+        int score = 0;
+        // Each pawn sharing its file with another pawn of its colour.
+        TBits below = own << 8;
+        below |= below << 8;
+        below |= below << 16;
+        below |= below << 32;
+        TBits above = own >> 8;
+        above |= above >> 8;
+        above |= above >> 16;
+        above |= above >> 32;
+        score -= 5 * CountBits(own & (below | above));
+
+        const unsigned ownFiles = entry.Files[c];
+        const unsigned isolated = ownFiles & ~(ownFiles << 1 | ownFiles >> 1) & 0xFFu;
+        score -= 20 * CountBits(own & FilesOf(isolated));
+        score -= 10 * CountBits(own & FilesOf(isolated & ~entry.Files[o]));
+
+        const unsigned enemyFiles = entry.Files[o];
+        const unsigned unopposed = ~(enemyFiles | enemyFiles << 1 | enemyFiles >> 1) & 0xFFu;
+        for (TBits free = own & FilesOf(unopposed); free != 0; free &= free - 1)
+            score += 2 * PieceSquare[c][Pawn][std::countr_zero(free)];
+        entry.Score[c] = score;
+    }
+    return entry;
 }
 
 int TEngine::Evaluate() const
 {
-    // Placement sums are kept up to date by make and take-back; the pawn-structure and rook
-    // terms are counted per file with bit masks instead of two passes over the squares.
+    // Placement sums are kept up to date by make and take-back, pawn terms come from the cache,
+    // and the rook terms are counted per file with bit masks.
     using namespace EngineGeometry;
-    std::array<int, 2> score = m_placementScores;
-    const std::array<TBits, 2> pawns = {m_pieceBits[White][Pawn], m_pieceBits[Black][Pawn]};
-    const std::array<unsigned, 2> pawnFiles = {FileSet(pawns[White]), FileSet(pawns[Black])};
+    const TPawnEntry& pawns = PawnStructure();
+    std::array<int, 2> score = {m_placementScores[White] + pawns.Score[White],
+                                m_placementScores[Black] + pawns.Score[Black]};
     for (int c = White; c <= Black; ++c)
     {
-        const int o = 1 - c;
-        const TBits own = pawns[c];
-        if (own != 0)
-        {
-            // Each pawn sharing its file with another pawn of its colour.
-            TBits below = own << 8;
-            below |= below << 8;
-            below |= below << 16;
-            below |= below << 32;
-            TBits above = own >> 8;
-            above |= above >> 8;
-            above |= above >> 16;
-            above |= above >> 32;
-            score[c] -= 5 * CountBits(own & (below | above));
-
-            const unsigned ownFiles = pawnFiles[c];
-            const unsigned isolated = ownFiles & ~(ownFiles << 1 | ownFiles >> 1) & 0xFFu;
-            if (isolated != 0)
-            {
-                score[c] -= 20 * CountBits(own & FilesOf(isolated));
-                score[c] -= 10 * CountBits(own & FilesOf(isolated & ~pawnFiles[o]));
-            }
-
-            const unsigned enemyFiles = pawnFiles[o];
-            const unsigned unopposed = ~(enemyFiles | enemyFiles << 1 | enemyFiles >> 1) & 0xFFu;
-            for (TBits free = own & FilesOf(unopposed); free != 0; free &= free - 1)
-                score[c] += 2 * PieceSquare[c][Pawn][std::countr_zero(free)];
-        }
         const TBits rooks = m_pieceBits[c][Rook];
         if (rooks != 0)
         {
-            const unsigned noOwnPawn = ~pawnFiles[c] & 0xFFu;
+            const unsigned noOwnPawn = ~pawns.Files[c] & 0xFFu;
             score[c] += 10 * CountBits(rooks & FilesOf(noOwnPawn));
-            score[c] += 5 * CountBits(rooks & FilesOf(noOwnPawn & ~pawnFiles[o]));
+            score[c] += 5 * CountBits(rooks & FilesOf(noOwnPawn & ~pawns.Files[1 - c]));
         }
     }
     return score[Side] - score[OtherSide];
