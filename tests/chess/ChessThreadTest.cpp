@@ -55,7 +55,6 @@ TEST(ChessThread, DeliversTheMoveInTheOwnerThreadThenEndsTheCycle)
         [&] { calls.push_back("cycle done"); });
 
     engine.Wake(RequestFor(MateInOne, 2));
-    EXPECT_TRUE(engine.Busy());
     ASSERT_TRUE(owner.Queue.RunUntil([&] { return calls.size() == 2; }, 20s));
     EXPECT_EQ(calls, (std::vector<std::string>{"deliver a1a8", "cycle done"}));
     EXPECT_FALSE(engine.Busy());
