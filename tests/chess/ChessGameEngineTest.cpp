@@ -53,20 +53,27 @@ TEST_F(ChessGameEngine, ComputerPlayingBlackAnswersTheUsersMove)
               2);
 }
 
-TEST_F(ChessGameEngine, ComputerPlayingBothSidesPlaysAWholeGameAlone)
+class ChessGameEngineBothSides : public ChessGameEngine, public testing::WithParamInterface<int>
 {
-    Game.SetSearchDepth(1);
+};
+
+TEST_P(ChessGameEngineBothSides, PlaysAWholeGameAlone)
+{
+    Game.SetSearchDepth(GetParam());
     Game.SetComputerPlaysWhite(true);
     Game.SetComputerPlaysBlack(true);
     Game.NewGame();
     Game.StartEngineIfDue(); // as the board's first paint does
-    ASSERT_TRUE(Owner.RunUntil([&] { return !Game.GameRunning; }, 120s))
+    ASSERT_TRUE(Owner.RunUntil([&] { return !Game.GameRunning; }, 600s))
         << "still running at move " << Game.CurrentMove();
     EXPECT_TRUE(Game.GameOver);
     EXPECT_TRUE(Game.IsMatt || Game.IsRemis);
     Drain();
     EXPECT_FALSE(Game.Thinking());
 }
+
+INSTANTIATE_TEST_SUITE_P(Depths, ChessGameEngineBothSides, testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Depth" + std::to_string(info.param); });
 
 TEST_F(ChessGameEngine, SwitchingTheComputerOffDiscardsItsSearch)
 {

@@ -22,3 +22,4 @@ int RunSearch(const TCommandArgs& args);
 int RunEval(const TCommandArgs& args);
 int RunBench(const TCommandArgs& args);
 int RunUci(const TCommandArgs& args);
+int RunStopLatency(const TCommandArgs& args);

@@ -24,6 +24,8 @@ const TCommand Commands[] = {
     {"eval", "eval FEN...            the engine's evaluation for the side to move", RunEval},
     {"bench", "bench [D]              searches the benchmark positions (depth 6)", RunBench},
     {"uci", "uci                    speaks the UCI protocol on standard input and output", RunUci},
+    {"stoplatency", "stoplatency [N]        measures N stops of deep searches (200)",
+     RunStopLatency},
 };
 
 int PrintUsage(std::ostream& out)
