@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -63,7 +62,6 @@ TForm_Message::TForm_Message()
     , btn_no(NewButton(QStringLiteral("&Nein"), 181, PanBottom))
     , PopupMenu(new QMenu(this))
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, WindowColor);
@@ -73,11 +71,11 @@ TForm_Message::TForm_Message()
     resize(286, 153);
     LayOut();
 
-    QFont textFont(QStringLiteral("MS Sans Serif"));
-    textFont.setPixelSize(11);
+    QFont textFont = CanvasFont();
     textFont.setBold(true);
     StaticText1->setFont(textFont);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setAutoFillBackground(true);
     QPalette textPalette = StaticText1->palette();
     textPalette.setColor(QPalette::Window, QColor(154, 123, 31));

@@ -25,6 +25,7 @@ QFont BalloonFont(bool bold)
 QLabel* NewLabel(QWidget* parent, bool bold)
 {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(BalloonFont(bold));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);

@@ -20,6 +20,7 @@ THintList::THintList(QWidget* parent)
 {
     setMouseTracking(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_hint->setTextFormat(Qt::PlainText);
     m_hint->setAutoFillBackground(true);
     m_hint->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_hint->setMargin(1);
