@@ -73,7 +73,7 @@ TEST_P(ChessGameEngineBothSides, PlaysAWholeGameAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, ChessGameEngineBothSides, testing::Values(1, 2, 3),
-                         [](const auto& info) { return "Depth" + std::to_string(info.param); });
+                         [](const auto& row) { return "Depth" + std::to_string(row.param); });
 
 TEST_F(ChessGameEngine, SwitchingTheComputerOffDiscardsItsSearch)
 {
