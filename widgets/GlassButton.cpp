@@ -185,7 +185,9 @@ void TGlassButton::paintEvent(QPaintEvent* /*event*/)
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
     if (isEnabled())
     {
-        painter.setPen(WithAlpha(m_foreColor, 90));
+        // Dark captions get a light etch in the fore colour, light ones a dark shadow.
+        const bool lightCaption = m_fontColor.lightness() > 128;
+        painter.setPen(lightCaption ? QColor(0, 0, 0, 90) : WithAlpha(m_foreColor, 110));
         painter.drawText(textBox.translated(0, 1), flags, caption);
     }
     painter.setPen(isEnabled() ? m_fontColor : WithAlpha(m_fontColor, 110));

@@ -17,7 +17,7 @@ public:
 
     QColor BackColor() const { return m_backColor; }
     void SetBackColor(const QColor& color);
-    // Colour of the faint etch below the caption that keeps it readable on the glass.
+    // Colour of the faint etch below a dark caption that keeps it readable on the glass.
     QColor ForeColor() const { return m_foreColor; }
     void SetForeColor(const QColor& color);
     QColor GlowColor() const { return m_glowColor; }
