@@ -1,0 +1,257 @@
+// Construction, properties, timers and the hand-over of the game's events to the window.
+#include "board/ChessBrd.h"
+
+#include "board/ClipPlayer.h"
+#include "board/DragPicture.h"
+
+#include <algorithm>
+
+#include <QEvent>
+
+TChessBrd::TChessBrd(QWidget* parent)
+    : QWidget(parent)
+    , m_ownerThread(this)
+    , m_clips(std::make_unique<TClipPlayer>())
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    DragCursor = QCursor(Qt::DragMoveCursor);
+    m_CoordFont = QFont(QStringLiteral("Arial"), 7);
+    m_BuiltInPieceSet.load(QStringLiteral(":/SETZORV"));
+    BuildPieceImages();
+    resize(8 * m_SizeOfSquare + 2 * m_SizeOfBorder, 8 * m_SizeOfSquare + 2 * m_SizeOfBorder);
+
+    m_game.SetView(this);
+    BindGameEvents();
+    m_game.ResetGame();
+    m_ClockTimer.setInterval(m_game.ClockTimer.Interval);
+    connect(&m_ClockTimer, &QTimer::timeout, this, [this] { m_game.ClockTick(); });
+    m_ClockTimer.start();
+    connect(&m_PollTimer, &QTimer::timeout, this, &TChessBrd::PollTick);
+    m_game.AttachEngine(m_ownerThread);
+}
+
+TChessBrd::~TChessBrd()
+{
+    // A search still running ends here; the game joins the engine thread when it goes, and a
+    // call the engine posted meanwhile goes with this widget.
+    m_game.StopThinking();
+    m_game.SetView(nullptr);
+    delete m_dragPicture;
+}
+
+void TChessBrd::BindGameEvents()
+{
+    m_game.OnCapture = [this](Square oldSq, Square newSq, char captured)
+    {
+        if (OnCapture)
+            OnCapture(this, oldSq, newSq, captured);
+    };
+    m_game.OnPromotion = [this](Square oldSq, Square newSq, char& newPiece)
+    {
+        if (OnPromotion)
+            OnPromotion(this, oldSq, newSq, newPiece);
+    };
+    m_game.OnCastle = [this](Square oldSq, Square newSq)
+    {
+        if (OnCastle)
+            OnCastle(this, oldSq, newSq);
+    };
+    m_game.OnCheck = [this](Square oldSq, Square newSq)
+    {
+        if (OnCheck)
+            OnCheck(this, oldSq, newSq);
+    };
+    m_game.OnMate = [this](Square oldSq, Square newSq)
+    {
+        if (OnMate)
+            OnMate(this, oldSq, newSq);
+    };
+    m_game.OnStaleMate = [this](Square oldSq, Square newSq)
+    {
+        if (OnStaleMate)
+            OnStaleMate(this, oldSq, newSq);
+    };
+    m_game.OnNoMatingMaterial = [this]
+    {
+        if (OnNoMatingMaterial)
+            OnNoMatingMaterial(this);
+    };
+    m_game.OnThreefoldPosition = [this]
+    {
+        if (OnThreefoldPosition)
+            OnThreefoldPosition(this);
+    };
+    // The game ends a draw by material or repetition only for a listener; it always sees this
+    // one, so without a window handler the board takes that end back (mate and stalemate stay).
+    m_game.OnDraw = [this]
+    {
+        if (OnDraw)
+            OnDraw(this);
+        else
+            m_game.GameOver = m_game.IsMatt || m_game.IsRemis;
+    };
+    m_game.OnPaint = [this]
+    {
+        if (OnPaint)
+            OnPaint(this);
+    };
+    m_game.OnLegalMove = [this](Square oldSq, Square newSq, bool isGardez, bool isSchach,
+                                bool isMatt, bool isRemis, const std::string& nextMoveColor,
+                                const std::string& fromMove, const std::string& toMove,
+                                const std::string& gardezFrom, const std::string& schachFrom)
+    {
+        if (OnLegalMove)
+            OnLegalMove(this, oldSq, newSq, isGardez, isSchach, isMatt, isRemis, nextMoveColor,
+                        fromMove, toMove, gardezFrom, schachFrom);
+    };
+    // Without a window handler the squares stay None, which the game refuses without a trace;
+    // that refusal is then no failure to report.
+    m_game.OnCalculateMove = [this](Square& oldsq, Square& newsq)
+    {
+        if (OnCalculateMove)
+            OnCalculateMove(this, oldsq, newsq);
+    };
+    m_game.OnCalculationFailed = [this](Square oldSq, Square newSq)
+    {
+        if (OnCalculateMove && OnCalculationFailed)
+            OnCalculationFailed(this, oldSq, newSq);
+    };
+}
+
+bool TChessBrd::ComputerIsToMove() const
+{
+    return m_game.WhiteToMove() ? m_game.ComputerPlaysWhite() : m_game.ComputerPlaysBlack();
+}
+
+void TChessBrd::AskOutsideEngineIfDue()
+{
+    if (!m_game.EngineHalted && m_game.CustomEngine && ComputerIsToMove())
+        m_game.StartEngineIfDue();
+}
+
+void TChessBrd::PollTick()
+{
+    AskOutsideEngineIfDue();
+}
+
+bool TChessBrd::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // An outside engine is asked again after anything the control receives; painting is left
+    // out, since a move made from there would draw inside a paint.
+    if (event->type() != QEvent::Paint && event->type() != QEvent::UpdateRequest)
+        AskOutsideEngineIfDue();
+    return handled;
+}
+
+void TChessBrd::SpeakClip(const std::string& name)
+{
+    m_clips->SpeekEngine = m_game.SpeekEngine;
+    m_clips->SpeakClip(name);
+}
+
+void TChessBrd::SetBoardLines(bool value)
+{
+    m_BoardLines = value;
+    Repaint();
+}
+
+void TChessBrd::SetBorderBitmap(const QPixmap& value)
+{
+    m_BorderBitmap = value;
+    Repaint();
+}
+
+void TChessBrd::SetBorderColor(const QColor& value)
+{
+    m_BorderColor = value;
+    Repaint();
+}
+
+void TChessBrd::SetCoordFont(const QFont& value)
+{
+    m_CoordFont = value;
+    Repaint();
+}
+
+void TChessBrd::SetCoordColor(const QColor& value)
+{
+    m_CoordColor = value;
+    Repaint();
+}
+
+void TChessBrd::SetCustomPieceSet(const QImage& value)
+{
+    if (!value.isNull() && !IsValidPieceSet(value))
+        return;
+    m_CustomPieceSet = value;
+    BuildPieceImages();
+    Repaint();
+}
+
+void TChessBrd::SetDisplayCoords(CoordSet value)
+{
+    m_DisplayCoords = value;
+    Repaint();
+}
+
+void TChessBrd::SetLineStyle(const QPen& value)
+{
+    m_LineStyle = value;
+    Repaint();
+}
+
+void TChessBrd::SetResizeMinSize(int value)
+{
+    m_ResizeMinSize = std::min(value, m_ResizeMaxSize);
+}
+
+void TChessBrd::SetResizeMaxSize(int value)
+{
+    m_ResizeMaxSize = std::max(value, m_ResizeMinSize);
+}
+
+void TChessBrd::SetSizeOfBorder(int value)
+{
+    m_SizeOfBorder = value;
+    BoardLeft = BoardTop = value;
+    resize(8 * m_SizeOfSquare + 2 * value, height());
+}
+
+void TChessBrd::SetSizeOfSquare(int value)
+{
+    m_SizeOfSquare = value;
+    resize(8 * value + 2 * m_SizeOfBorder, height());
+}
+
+void TChessBrd::SetSquareColorDark(const QColor& value)
+{
+    m_SquareColorDark = value;
+    Repaint();
+}
+
+void TChessBrd::SetSquareColorLight(const QColor& value)
+{
+    m_SquareColorLight = value;
+    Repaint();
+}
+
+void TChessBrd::SetSquareDark(const QPixmap& value)
+{
+    m_SquareDark = value;
+    Repaint();
+}
+
+void TChessBrd::SetSquareLight(const QPixmap& value)
+{
+    m_SquareLight = value;
+    Repaint();
+}
+
+void TChessBrd::SetWhiteOnTop(bool value)
+{
+    m_WhiteOnTop = value;
+    Repaint();
+}
