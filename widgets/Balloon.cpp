@@ -35,6 +35,18 @@ QLabel* NewLabel(QWidget* parent, bool bold)
     return label;
 }
 
+// A round badge lit from the upper left.
+void PaintBadge(QPainter& painter, const QRectF& box, const QColor& light, const QColor& dark,
+                const QColor& outline)
+{
+    QRadialGradient fill(box.center() - QPointF(2, 3), IconSize * 0.75);
+    fill.setColorAt(0, light);
+    fill.setColorAt(1, dark);
+    painter.setPen(QPen(outline, 1));
+    painter.setBrush(fill);
+    painter.drawEllipse(box);
+}
+
 // A label sized to its text, the way an auto-sized label measures it.
 void SetLabel(QLabel* label, int left, int top, const QString& text)
 {
@@ -172,12 +184,7 @@ QPixmap TBalloon::Icon(TBalloonType type)
     {
     case TBalloonType::blnError:
     {
-        QRadialGradient fill(box.center() - QPointF(2, 3), IconSize * 0.75);
-        fill.setColorAt(0, QColor(255, 120, 110));
-        fill.setColorAt(1, QColor(190, 20, 20));
-        painter.setPen(QPen(QColor(120, 0, 0), 1));
-        painter.setBrush(fill);
-        painter.drawEllipse(box);
+        PaintBadge(painter, box, QColor(255, 120, 110), QColor(190, 20, 20), QColor(120, 0, 0));
         painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(5, 5), QPointF(11, 11));
         painter.drawLine(QPointF(11, 5), QPointF(5, 11));
@@ -199,12 +206,7 @@ QPixmap TBalloon::Icon(TBalloonType type)
     }
     case TBalloonType::blnInfo:
     {
-        QRadialGradient fill(box.center() - QPointF(2, 3), IconSize * 0.75);
-        fill.setColorAt(0, QColor(140, 190, 255));
-        fill.setColorAt(1, QColor(20, 80, 200));
-        painter.setPen(QPen(QColor(10, 40, 120), 1));
-        painter.setBrush(fill);
-        painter.drawEllipse(box);
+        PaintBadge(painter, box, QColor(140, 190, 255), QColor(20, 80, 200), QColor(10, 40, 120));
         QFont serif(QStringLiteral("DejaVu Serif"));
         serif.setBold(true);
         serif.setPixelSize(12);
