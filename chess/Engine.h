@@ -355,7 +355,9 @@ inline bool TEngine::MakeEngineMove(TEngineMove move)
         ++ReversibleCount;
 
     ClearSquare(to);
-    ClearSquare(from);
+    TogglePiece(Side, kind, from);
+    m_placementScores[Side] -= PieceSquare[Side][kind][from];
+    Colours[from] = Pieces[from] = Empty;
     PlacePiece(Side, (flags & MoveFlag::Promotion) ? MovePromotion(move) : kind, to);
     if (flags & MoveFlag::EnPassant)
         ClearSquare(Side == EngineCode::White ? to + 8 : to - 8);

@@ -247,8 +247,11 @@ void TEngine::GenerateCaptures()
             // A sliding piece captures at most the first piece of each line.
             for (int i = 0; i < OffsetCount[kind]; ++i)
             {
-                const int blocker = FirstBlocker(s, KindSlots[kind][i] - DirectionSlot, occupied);
-                if (blocker >= 0 && Colours[blocker] == OtherSide)
+                const int direction = KindSlots[kind][i] - DirectionSlot;
+                if ((Ray[direction][s] & enemies) == 0)
+                    continue;
+                const int blocker = FirstBlocker(s, direction, occupied);
+                if (Colours[blocker] == OtherSide)
                     AddMove(s, blocker, MoveFlag::Capture);
             }
             continue;
