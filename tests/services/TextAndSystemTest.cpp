@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -121,4 +122,24 @@ TEST(BringWindowToFront, RestoresAndActivatesTheWindow)
     EXPECT_TRUE(BringWindowToFront(&window));
     EXPECT_FALSE(window.isMinimized());
     EXPECT_EQ(QApplication::activeWindow(), &window);
+}
+
+TEST(FitMainWindowToScreen, ScalesControlsAndFontsByTheSmallerFactorAndMaximises)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* child = new QWidget(&window);
+    child->setGeometry(40, 30, 100, 50);
+    QFont font = child->font();
+    font.setPixelSize(10);
+    child->setFont(font);
+    window.show();
+    const QSize screen = window.screen()->geometry().size();
+    const double factor = std::min(screen.width() / 400.0, screen.height() / 300.0);
+
+    FitMainWindowToScreen(&window);
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_EQ(child->geometry(), QRect(qRound(40 * factor), qRound(30 * factor),
+                                       qRound(100 * factor), qRound(50 * factor)));
+    EXPECT_EQ(child->font().pixelSize(), qRound(10 * factor));
 }
