@@ -79,7 +79,9 @@ void PauseWithMessages(unsigned milliseconds)
     while (!deadline.hasExpired())
     {
         wake.start(static_cast<int>(deadline.remainingTime()) + 1);
-        loop.exec();
+        // A program that is ending refuses nested loops (-1); then there is nothing to wait for.
+        if (loop.exec() < 0)
+            break;
     }
 }
 
