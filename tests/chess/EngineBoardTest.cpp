@@ -1,6 +1,5 @@
 // The engine board: generation, make and take-back, attack tests and the guards of its arrays.
-#include "chess/Engine.h"
-#include "chess/Fen.h"
+#include "chess/EngineTestSupport.h"
 
 #include <map>
 #include <memory>
@@ -11,14 +10,6 @@
 namespace
 {
 using namespace EngineCode;
-
-std::unique_ptr<TEngine> EngineAt(const char* fen)
-{
-    auto engine = std::make_unique<TEngine>();
-    engine->LoadPosition(*ParseFen(fen));
-    engine->PrepareTables();
-    return engine;
-}
 
 // Everything a move may change, including what the private counters answer.
 auto BoardState(TEngine& engine)

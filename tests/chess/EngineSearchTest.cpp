@@ -1,6 +1,5 @@
 // Evaluation and search: hand-counted scores, the search's answers and its guards.
-#include "chess/Engine.h"
-#include "chess/Fen.h"
+#include "chess/EngineTestSupport.h"
 
 #include <memory>
 #include <tuple>
@@ -11,14 +10,6 @@
 namespace
 {
 using namespace EngineCode;
-
-std::unique_ptr<TEngine> EngineAt(const char* fen)
-{
-    auto engine = std::make_unique<TEngine>();
-    engine->LoadPosition(*ParseFen(fen));
-    engine->PrepareTables();
-    return engine;
-}
 
 struct TEvalRow
 {

@@ -1,46 +1,23 @@
 // zorv-engine perft, search, eval and bench as a user calls them.
-#include <array>
-#include <cstdio>
+#include "tools/ToolRun.h"
+
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 namespace
 {
-struct TRun
-{
-    int Status = -1;
-    std::string Output; // standard output only
-};
-
-TRun RunTool(const std::string& arguments)
-{
-    TRun run;
-    const std::string command = std::string(ZORV_ENGINE_TOOL) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 4096> buffer{};
-    std::size_t count = 0;
-    while ((count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.Output.append(buffer.data(), count);
-    const int status = pclose(pipe);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
 TEST(EngineCommands, PerftCountsTheLeaves)
 {
-    const TRun run =
-        RunTool("perft 3 r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
+    const TToolRun run =
+        RunEngineTool("perft 3 r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Output, "perft 3 nodes 97862\n");
 }
 
 TEST(EngineCommands, SearchPrintsEveryIterationAndTheMove)
 {
-    const TRun run = RunTool("search 2 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
+    const TToolRun run = RunEngineTool("search 2 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Output, "depth 1 score 9999 nodes 41 pv d1d8\n"
                           "depth 2 score 9999 nodes 61 pv d1d8\n"
@@ -50,21 +27,22 @@ TEST(EngineCommands, SearchPrintsEveryIterationAndTheMove)
 
 TEST(EngineCommands, SearchWithoutAMoveSaysSo)
 {
-    const TRun run = RunTool("search 1 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
+    const TToolRun run = RunEngineTool("search 1 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Output, "depth 1 score -10000 nodes 1 pv\nbestmove none\ntotalnodes 1\n");
 }
 
 TEST(EngineCommands, EvalScoresForTheSideToMove)
 {
-    const TRun run = RunTool("eval rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+    const TToolRun run =
+        RunEngineTool("eval rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Output, "eval -28\n");
 }
 
 TEST(EngineCommands, BenchEndsWithItsTotals)
 {
-    const TRun run = RunTool("bench 1");
+    const TToolRun run = RunEngineTool("bench 1");
     EXPECT_EQ(run.Status, 0);
     EXPECT_NE(run.Output.find("\nbench nodes "), std::string::npos) << run.Output;
     EXPECT_NE(run.Output.find(" nps "), std::string::npos);
@@ -91,11 +69,12 @@ class EngineCommandsRefuse : public testing::TestWithParam<TBadRow>
 {
 };
 
-TEST_P(EngineCommandsRefuse, WithStatusTwoAndNoOutput)
+TEST_P(EngineCommandsRefuse, WithStatusTwoAndAMessage)
 {
-    const TRun run = RunTool(GetParam().Arguments);
+    const TToolRun run = RunEngineTool(GetParam().Arguments);
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Output, "");
+    EXPECT_NE(run.Errors.find("zorv-engine: "), std::string::npos) << run.Errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, EngineCommandsRefuse, testing::ValuesIn(BadRows),
