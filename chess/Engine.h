@@ -18,10 +18,11 @@
 // the table-driven evaluation and the alpha-beta search with iterative deepening. One thread
 // runs it; another thread may only set StopRequested while Think runs.
 //
-// Besides the named fields the board keeps private bit masks of each colour's pieces, the sum
-// of each colour's PieceSquare entries and a per-ply cache of "side to move in check"; they let
-// attack tests look outward from the target square and the evaluation skip the board scan, and
-// they never change an answer.
+// Besides the named fields the board keeps private bit masks of each kind's pieces, the sum of
+// each colour's PieceSquare entries, a per-ply cache of "side to move in check" and a cache of
+// pawn terms. They let attack tests look outward from the target square, illegal moves be
+// refused before they are made and the evaluation skip the board scan; no answer, move order
+// or node count depends on them.
 
 struct TMoveEntry
 {
@@ -80,6 +81,7 @@ public:
 
     // Search.
     std::array<std::array<std::int32_t, 64>, 64> HistoryScores{};
+    // Not cleared by Think: a search first follows the line the previous one left here.
     std::array<std::array<TEngineMove, MaxPly>, MaxPly> PV{};
     std::array<int, MaxPly> PVLength{};
     bool FollowPV = false;
@@ -159,7 +161,8 @@ inline std::int32_t WrappingAdd(std::int32_t a, std::int32_t b)
 }
 
 // Attacks on a square with the given occupancy, ignoring the attacker's pieces on removed
-// squares: the board as it will be after a move, before the move is made.
+// squares: the board as it will be after a move, before the move is made. The occupancy holds
+// every kept attacker, so a line with a slider on it always has a first blocker.
 inline bool TEngine::IsAttackedOn(int square, int colour, TBits occupied, TBits removed) const
 {
     using namespace EngineGeometry;
