@@ -47,16 +47,16 @@ inline constexpr std::array<std::array<std::int8_t, 64>, 16> StepTo = []
 // The step slots of each piece kind, in the order of MoveOffsets.
 inline constexpr std::array<std::array<std::int8_t, 8>, 6> KindSlots = []
 {
-    std::array<std::array<std::int8_t, 8>, 6> slots{};
+    std::array<std::array<std::int8_t, 8>, 6> kindSlots{};
     for (int kind = 0; kind < 6; ++kind)
         for (int i = 0; i < OffsetCount[kind]; ++i)
             for (int slot = kind == EngineCode::Knight ? 0 : DirectionSlot; slot < 16; ++slot)
                 if (SlotOffsets[slot] == MoveOffsets[kind][i])
                 {
-                    slots[kind][i] = static_cast<std::int8_t>(slot);
+                    kindSlots[kind][i] = static_cast<std::int8_t>(slot);
                     break;
                 }
-    return slots;
+    return kindSlots;
 }();
 
 // Ray[d][s]: the squares beyond s in direction d up to the edge.
