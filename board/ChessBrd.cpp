@@ -14,7 +14,9 @@ TChessBrd::TChessBrd(QWidget* parent)
     , m_clips(std::make_unique<TClipPlayer>())
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // The board never takes the focus from the window's own keyboard handling; Esc reaches a drag
+    // through the keyboard grab it holds.
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     DragCursor = QCursor(Qt::DragMoveCursor);
     m_CoordFont = QFont(QStringLiteral("Arial"), 7);
@@ -125,24 +127,35 @@ bool TChessBrd::ComputerIsToMove() const
     return m_game.WhiteToMove() ? m_game.ComputerPlaysWhite() : m_game.ComputerPlaysBlack();
 }
 
-void TChessBrd::AskOutsideEngineIfDue()
+void TChessBrd::PollTick()
 {
+    // An outside engine is asked again even when nothing else happens.
     if (!m_game.EngineHalted && m_game.CustomEngine && ComputerIsToMove())
         m_game.StartEngineIfDue();
 }
 
-void TChessBrd::PollTick()
-{
-    AskOutsideEngineIfDue();
-}
-
 bool TChessBrd::event(QEvent* event)
 {
+    const QEvent::Type type = event->type();
     const bool handled = QWidget::event(event);
-    // An outside engine is asked again after anything the control receives; painting is left
-    // out, since a move made from there would draw inside a paint.
-    if (event->type() != QEvent::Paint && event->type() != QEvent::UpdateRequest)
-        AskOutsideEngineIfDue();
+    // An outside engine is asked again after the pointer and the keyboard reached the control.
+    // Other events are left to the poll: a move made from a paint would draw inside it, and a
+    // deferred delete has ended the control.
+    switch (type)
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Enter:
+    case QEvent::Leave:
+        PollTick();
+        break;
+    default:
+        break;
+    }
     return handled;
 }
 

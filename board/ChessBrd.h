@@ -202,7 +202,6 @@ private:
     void BindGameEvents();
     void PollTick();
     bool ComputerIsToMove() const;
-    void AskOutsideEngineIfDue();
     // Repaints the whole control at once after a setter changed how it looks.
     void Repaint() { PaintControl(); }
 

@@ -146,3 +146,16 @@ TEST_F(TBoardFixture, OnlyADrawHandlerEndsTheGameOnMaterial)
         EXPECT_EQ(draws, listening ? 1 : 0);
     }
 }
+
+TEST_F(TBoardEngine, DestroyingTheBoardEndsASearch)
+{
+    Board->SetSearchDepth(8);
+    Board->Game().NewGame();
+    Board->SetComputerPlaysBlack(true);
+    Drop(Square::E2, Square::E4);
+    ASSERT_TRUE(Board->Thinking());
+    Window.reset();
+    // Whatever the engine posted went with the board.
+    WaitFor([] { return false; }, 200ms);
+    EXPECT_EQ(Moves, std::vector<std::string>{"E2E4"});
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QMoveEvent>
 
 namespace
@@ -174,7 +175,9 @@ TEST_F(TBoardFixture, ResizeGripFollowsThePointer)
     QTest::mouseMove(Board, QPoint(700, 650));
     QTest::mouseRelease(Board, Qt::LeftButton, {}, QPoint(700, 650));
     EXPECT_FALSE(Board->Resizing);
-    Board->PaintControl();
+    // The paint that follows the new width makes the control square again by itself.
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
     // The mean of the new width 700 and the old height 368 gives 60-pixel squares.
     EXPECT_EQ(Board->size(), QSize(528, 528));
     QTest::mouseMove(Board, QPoint(200, 200));
