@@ -222,15 +222,21 @@ void TEngine::GenerateCaptures()
     const bool white = Side == White;
     const TBits occupied = m_colourBits[0] | m_colourBits[1];
     const TBits enemies = m_colourBits[OtherSide];
-    for (TBits own = m_colourBits[Side]; own != 0; own &= own - 1)
+    // Only pawns with a capture or a push onto the last rank take part.
+    constexpr TBits FileA = 0x0101010101010101ULL;
+    constexpr TBits FileH = FileA << 7;
+    const TBits pawns = m_pieceBits[Side][Pawn];
+    const TBits busyPawns = white ? pawns & (((enemies << 9) & ~FileA) | ((enemies << 7) & ~FileH) |
+                                             (~occupied << 8 & 0xFF00ULL))
+                                  : pawns & (((enemies >> 7) & ~FileA) | ((enemies >> 9) & ~FileH) |
+                                             (~occupied >> 8 & 0xFF000000000000ULL));
+    for (TBits own = (m_colourBits[Side] & ~pawns) | busyPawns; own != 0; own &= own - 1)
     {
         const int s = std::countr_zero(own);
         const int kind = Pieces[s];
         if (kind == Pawn)
         {
             const int ahead = s + (white ? -8 : 8);
-            if (ahead < 0 || ahead > 63)
-                continue;
             if (s % 8 != 0 && Colours[ahead - 1] == OtherSide)
                 AddMove(s, ahead - 1, MoveFlag::PawnMove | MoveFlag::Capture);
             if (s % 8 != 7 && Colours[ahead + 1] == OtherSide)
