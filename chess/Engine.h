@@ -133,6 +133,7 @@ private:
     void CopyPV(TEngineMove move);
     bool CastlingPossible(int to);
     bool IsAttackedOn(int square, int colour, TBits occupied, TBits removed) const;
+    TBits AttackersOf(int square, int colour) const;
     bool LeavesKingAttacked(int from, int to, int kind, int flags, bool wasInCheck) const;
     void PushMove(TEngineMove move, std::int32_t score);
     void TogglePiece(int colour, int kind, int square);
@@ -150,6 +151,9 @@ private:
     std::array<TBits, 2> m_colourBits{};
     std::array<int, 2> m_placementScores{};
     std::array<std::int8_t, MaxPly> m_sideInCheck{};
+    // While in check: the squares where a move other than the king's may land (on the one
+    // checker or between it and the king; none in a double check).
+    std::array<TBits, MaxPly> m_evasionTargets{};
     mutable std::array<TPawnEntry, 1 << PawnCacheBits> m_pawnCache{};
     int m_searchDepth = 1;
 };
@@ -202,6 +206,31 @@ inline bool TEngine::IsAttacked(int square, int colour) const
     return IsAttackedOn(square, colour, m_colourBits[0] | m_colourBits[1], 0);
 }
 
+inline EngineGeometry::TBits TEngine::AttackersOf(int square, int colour) const
+{
+    using namespace EngineGeometry;
+    const auto& bits = m_pieceBits[colour];
+    const TBits occupied = m_colourBits[0] | m_colourBits[1];
+    TBits attackers = (PawnAttackers[colour][square] & bits[EngineCode::Pawn]) |
+                      (KnightTargets[square] & bits[EngineCode::Knight]) |
+                      (KingTargets[square] & bits[EngineCode::King]);
+    const TBits diagonal = bits[EngineCode::Bishop] | bits[EngineCode::Queen];
+    if (diagonal & DiagonalReach[square])
+    {
+        for (const int d : {0, 2, 5, 7})
+            if (Ray[d][square] & diagonal)
+                attackers |= diagonal & Bit(FirstBlocker(square, d, occupied));
+    }
+    const TBits straight = bits[EngineCode::Rook] | bits[EngineCode::Queen];
+    if (straight & StraightReach[square])
+    {
+        for (const int d : {1, 3, 4, 6})
+            if (Ray[d][square] & straight)
+                attackers |= straight & Bit(FirstBlocker(square, d, occupied));
+    }
+    return attackers;
+}
+
 inline bool TEngine::InCheck(int colour) const
 {
     const TBits kings = m_pieceBits[colour][EngineCode::King];
@@ -210,9 +239,23 @@ inline bool TEngine::InCheck(int colour) const
 
 inline bool TEngine::SideToMoveInCheck()
 {
-    if (m_sideInCheck[Ply] == CheckUnknown)
-        m_sideInCheck[Ply] = InCheck(Side) ? 1 : 0;
-    return m_sideInCheck[Ply] == 1;
+    using namespace EngineGeometry;
+    if (m_sideInCheck[Ply] != CheckUnknown)
+        return m_sideInCheck[Ply] == 1;
+    const TBits kings = m_pieceBits[Side][EngineCode::King];
+    const TBits checkers = kings == 0 ? 0 : AttackersOf(std::countr_zero(kings), OtherSide);
+    m_sideInCheck[Ply] = checkers != 0 ? 1 : 0;
+    if (checkers != 0)
+    {
+        const int king = std::countr_zero(kings);
+        const int checker = std::countr_zero(checkers);
+        const int direction = LineDirection[king][checker];
+        TBits targets = Bit(checker);
+        if (direction >= 0)
+            targets |= Ray[direction][king] & ~Ray[direction][checker];
+        m_evasionTargets[Ply] = (checkers & (checkers - 1)) != 0 ? 0 : targets;
+    }
+    return checkers != 0;
 }
 
 inline void TEngine::PushMove(TEngineMove move, std::int32_t score)
@@ -282,9 +325,9 @@ inline void TEngine::ClearSquare(int square)
 }
 
 // Whether a move other than castling would leave the mover's king attacked, answered before
-// the move is made so that a refused move costs no make and take-back. Made while not in check,
-// a move that is neither a king move nor an en-passant capture can only expose the king along
-// the line from the king through its from-square.
+// the move is made so that a refused move costs no make and take-back. A move that is neither a
+// king move nor an en-passant capture, made while not in check or taking or blocking the one
+// checker, can only expose the king along the line from the king through its from-square.
 inline bool TEngine::LeavesKingAttacked(int from, int to, int kind, int flags,
                                         bool wasInCheck) const
 {
@@ -303,8 +346,11 @@ inline bool TEngine::LeavesKingAttacked(int from, int to, int kind, int flags,
         occupied &= ~taken;
         removed |= taken;
     }
-    if (wasInCheck || kind == EngineCode::King || (flags & MoveFlag::EnPassant))
+    if (kind == EngineCode::King || (flags & MoveFlag::EnPassant))
         return IsAttackedOn(king, OtherSide, occupied, removed);
+    // Out of check only by taking the one checker or stepping between it and the king.
+    if (wasInCheck && (m_evasionTargets[Ply] & Bit(to)) == 0)
+        return true;
     const int direction = LineDirection[king][from];
     if (direction < 0)
         return false;
