@@ -1,0 +1,106 @@
+#pragma once
+// A shown game window with speech and animation off, and helpers that drive it: moves in
+// coordinate notation, pointer moves onto controls and answers to the message window.
+#include "services/Form_Message.h"
+#include "services/HintService.h"
+#include "widgets/BalloonControl.h"
+#include "widgets/GlassButton.h"
+#include "widgets/HintList.h"
+#include "widgets/RadioGroup.h"
+#include "window/ZorvChessForm.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+class FormFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The application's hint outlives windows; every test starts without one.
+        SetApplicationHint(QString());
+        form = std::make_unique<TZorvChessForm>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        // The window completes its start from a posted event.
+        QCoreApplication::processEvents();
+        form->SetAnimation(false);
+    }
+
+    void TearDown() override
+    {
+        TBalloonControl::CloseAllBalloons();
+        form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TChessGame& Game() { return form->Brett->Game(); }
+    QString Status() const { return form->lbAmZug->text(); }
+
+    // A game between two people, started with "Neues Spiel".
+    void StartTwoPlayerGame()
+    {
+        form->rgComputer->SetItemIndex(2);
+        form->btnStart->click();
+    }
+
+    // Plays moves such as "e2e4"; each must be accepted.
+    void Play(const std::vector<std::string>& moves)
+    {
+        for (const std::string& move : moves)
+        {
+            const Square from = SquareOf(move.substr(0, 2));
+            const Square to = SquareOf(move.substr(2, 2));
+            ASSERT_TRUE(form->Brett->PlayMove(from, to, false)) << move;
+        }
+    }
+
+    static Square SquareOf(const std::string& name)
+    {
+        const int file = name[0] - 'a';
+        const int rank = name[1] - '1';
+        return static_cast<Square>((7 - rank) * 8 + file + 1);
+    }
+
+    // Sends a pointer move without buttons to the control, as the pointer entering it does.
+    static void Hover(QWidget* control)
+    {
+        const QPointF at = QRectF(control->rect()).center();
+        QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &move);
+    }
+
+    // Runs the action on the next message window that opens and remembers its text.
+    void AnswerNextMessage(std::function<void(TForm_Message&)> action)
+    {
+        auto* poll = new QTimer(form.get());
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll,
+                         [this, poll, action = std::move(action)]
+                         {
+                             auto* window =
+                                 qobject_cast<TForm_Message*>(QApplication::activeModalWidget());
+                             if (window == nullptr)
+                                 return;
+                             poll->stop();
+                             poll->deleteLater();
+                             messageText = window->StaticText1->text().trimmed();
+                             action(*window);
+                         });
+        poll->start();
+    }
+
+    std::unique_ptr<TZorvChessForm> form;
+    QString messageText;
+};

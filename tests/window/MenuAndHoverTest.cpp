@@ -1,0 +1,178 @@
+// The menu that opens on hover, the hover effects, the hint balloon at the logo, moving the
+// frameless window by hand and the proportional re-layout.
+#include "FormFixture.h"
+#include "services/HintService.h"
+#include "widgets/Balloon.h"
+#include "widgets/WallPaper.h"
+#include "window/ClickImage.h"
+
+#include <QPushButton>
+
+namespace
+{
+QList<TBalloon*> OpenBalloons()
+{
+    QList<TBalloon*> open;
+    for (QWidget* window : QApplication::topLevelWidgets())
+    {
+        if (auto* balloon = qobject_cast<TBalloon*>(window);
+            balloon != nullptr && balloon->isVisible())
+            open.append(balloon);
+    }
+    return open;
+}
+} // namespace
+
+using MenuAndHover = FormFixture;
+
+TEST_F(MenuAndHover, MenuOpensOnTheMenuImageStaysOnItsEntriesAndClosesOnTheBoard)
+{
+    ASSERT_FALSE(form->p_menue->isVisible());
+    Hover(form->btnMenue);
+    EXPECT_TRUE(form->p_menue->isVisible());
+    EXPECT_EQ(form->p_menue->pos(), QPoint(0, 27));
+    // Resting on the menu image does not toggle it back.
+    Hover(form->btnMenue);
+    EXPECT_TRUE(form->p_menue->isVisible());
+    for (QPushButton* entry : form->MenuEntries)
+        Hover(entry);
+    EXPECT_TRUE(form->p_menue->isVisible());
+    Hover(form->Brett);
+    EXPECT_FALSE(form->p_menue->isVisible());
+    EXPECT_EQ(form->LastHoverControl, form->Brett);
+}
+
+TEST_F(MenuAndHover, MenuImageClickTogglesAndSetupKeepsTheMenuClosed)
+{
+    emit form->btnMenue->Click();
+    EXPECT_TRUE(form->p_menue->isVisible());
+    emit form->btnMenue->Click();
+    EXPECT_FALSE(form->p_menue->isVisible());
+    Game().BeginSetup();
+    Hover(form->btnMenue);
+    EXPECT_FALSE(form->p_menue->isVisible());
+}
+
+TEST_F(MenuAndHover, CloseImageStaysHighlightedUntilAnotherParticipant)
+{
+    Hover(form->BtnEndeG);
+    EXPECT_FALSE(form->BtnEndeG->isVisible());
+    EXPECT_TRUE(form->BtnEndeR->isVisible());
+    // The highlighted image itself takes no part: the pointer resting there changes nothing.
+    Hover(form->BtnEndeR);
+    EXPECT_TRUE(form->BtnEndeR->isVisible());
+    Hover(form->Display);
+    EXPECT_TRUE(form->BtnEndeG->isVisible());
+    EXPECT_FALSE(form->BtnEndeR->isVisible());
+}
+
+TEST_F(MenuAndHover, MinimiseButtonTurnsLimeUnderThePointer)
+{
+    const QColor lime(0, 255, 0);
+    Hover(form->btnMinimize);
+    EXPECT_EQ(form->btnMinimize->FontColor(), lime);
+    Hover(form->lb_kopf);
+    EXPECT_EQ(form->btnMinimize->FontColor(), QColor(209, 225, 250));
+}
+
+TEST_F(MenuAndHover, GlassButtonShineLightsAtOnceAndReturnsAtTheNextMove)
+{
+    const QColor lime(0, 255, 0);
+    const QColor white(Qt::white);
+    Hover(form->btnStart);
+    EXPECT_EQ(form->btnStart->ShineColor(), lime);
+    // From one button straight to the next: the new one lights first ...
+    Hover(form->btnSave);
+    EXPECT_EQ(form->btnSave->ShineColor(), lime);
+    EXPECT_EQ(form->btnStart->ShineColor(), lime);
+    // ... and the old one turns white at the second move.
+    Hover(form->btnSave);
+    EXPECT_EQ(form->btnStart->ShineColor(), white);
+    EXPECT_EQ(form->btnSave->ShineColor(), lime);
+    // The board is no panel of the display: the shine stays.
+    Hover(form->Brett);
+    EXPECT_EQ(form->btnSave->ShineColor(), lime);
+    Hover(form->Display);
+    EXPECT_EQ(form->btnSave->ShineColor(), white);
+}
+
+struct HintRow
+{
+    const char* name;
+    const char* hint;
+    bool shown;
+};
+
+class HintBalloon : public FormFixture, public ::testing::WithParamInterface<HintRow>
+{
+};
+
+TEST_P(HintBalloon, ShowsLongHintsAtTheLogoAndClosesForShortOnes)
+{
+    // A balloon is open before every row.
+    SetApplicationHint(QStringLiteral("Neues Spiel beginnen"));
+    ASSERT_EQ(OpenBalloons().size(), 1);
+
+    SetApplicationHint(QString::fromUtf8(GetParam().hint));
+    const QList<TBalloon*> open = OpenBalloons();
+    ASSERT_EQ(open.size(), GetParam().shown ? 1 : 0);
+    if (GetParam().shown)
+    {
+        TBalloon* balloon = open.first();
+        EXPECT_EQ(balloon->mapToGlobal(balloon->ArrowTip()),
+                  form->i_logo->mapToGlobal(QPoint(0, 0)) - QPoint(0, 2));
+        // The balloon stands above and to the left of the logo.
+        EXPECT_LT(balloon->geometry().top(), form->i_logo->mapToGlobal(QPoint(0, 0)).y());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HintBalloon,
+                         ::testing::Values(HintRow{"greeting", "Herzlich willkommen!", true},
+                                           HintRow{"four_characters", "Menü", true},
+                                           HintRow{"three_after_trimming", "   abc   ", false},
+                                           HintRow{"none", "", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MenuAndHover, NewGameClosesTheMenuAndTheBalloon)
+{
+    Hover(form->btnMenue);
+    SetApplicationHint(QStringLiteral("Neues Spiel beginnen"));
+    ASSERT_TRUE(form->p_menue->isVisible());
+    form->MenuEntries[0]->click();
+    EXPECT_FALSE(form->p_menue->isVisible());
+    EXPECT_TRUE(OpenBalloons().isEmpty());
+    EXPECT_TRUE(Game().GameRunning);
+}
+
+TEST_F(MenuAndHover, DragSurfaceMovesTheWindowUntilTheButtonIsReleased)
+{
+    // Offscreen there is no window system to move the window: it follows the pointer itself.
+    const QPoint start = form->pos();
+    const QPoint press(100, 10);
+    QTest::mousePress(form->lb_kopf, Qt::LeftButton, Qt::NoModifier, press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(press + QPoint(30, 20)),
+                     form->lb_kopf->mapToGlobal(QPointF(press + QPoint(30, 20))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->lb_kopf, &move);
+    EXPECT_EQ(form->pos(), start + QPoint(30, 20));
+    QTest::mouseRelease(form->lb_kopf, Qt::LeftButton, Qt::NoModifier, press + QPoint(30, 20));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Afterwards pointer moves are hover moves again.
+    Hover(form->btnMenue);
+    EXPECT_EQ(form->pos(), start + QPoint(30, 20));
+    EXPECT_TRUE(form->p_menue->isVisible());
+}
+
+TEST_F(MenuAndHover, ResizingScalesEveryControlAndItsFontAndBack)
+{
+    const QRect designed = form->btnStart->geometry();
+    const int designedFont = form->btnStart->font().pixelSize();
+    form->resize(2 * form->width(), 2 * form->height());
+    EXPECT_EQ(form->btnStart->geometry(), QRect(2 * designed.x(), 2 * designed.y(),
+                                                2 * designed.width(), 2 * designed.height()));
+    EXPECT_EQ(form->btnStart->font().pixelSize(), 2 * designedFont);
+    form->resize(868, 567);
+    EXPECT_EQ(form->btnStart->geometry(), designed);
+    EXPECT_EQ(form->btnStart->font().pixelSize(), designedFont);
+}
