@@ -5,7 +5,6 @@
 // system frame: its own images and drag surfaces move, minimise and close it.
 //
 // GUI thread only; the engine's moves reach it as board events in the GUI thread.
-// The board first: the engine headers below it use names that Qt defines as macros.
 #include "board/ChessBrd.h"
 #include "window/FormResizer.h"
 
@@ -34,10 +33,10 @@ class TTrackBar;
 class TWallPaper;
 class TZorv_MMDevice;
 
-// No Q_OBJECT: the window declares no signals, and its header pulls in the engine's headers,
-// which must not meet Qt's keyword macros in the generated meta-object sources.
 class TZorvChessForm : public QWidget
 {
+    Q_OBJECT
+
 public:
     // The window's private message that completes its start once it is on screen.
     static constexpr int WmAfterShowEvent = QEvent::User + 300;

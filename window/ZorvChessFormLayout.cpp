@@ -327,6 +327,8 @@ void TZorvChessForm::CreateDisplayChoices()
     lstMove->setFocusPolicy(Qt::NoFocus);
     lstMove->setCursor(Qt::PointingHandCursor);
     lstMove->setUniformItemSizes(true);
+    // Lines wider than the list are read in their item hint, not by scrolling sideways.
+    lstMove->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstMove->SetHintColor(QColor(65, 116, 190));
     QPalette list = lstMove->palette();
     list.setColor(QPalette::Base, WindowColour);

@@ -37,6 +37,12 @@ TEST_F(GameFlow, FirstStartInvitesToANewGameWithTheComputerPlayingWhite)
     EXPECT_EQ(form->StatusText, QStringLiteral("klick \"Neues Spiel\""));
     for (QLabel* clock : {form->lbTimeWeiss, form->lbTimeSchwarz})
         EXPECT_EQ(clock->text(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(form->pos(), QPoint(611, 275));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // Once on screen the board drags with the gripping hand.
+    EXPECT_EQ(form->Brett->DragCursor.hotSpot(), QPoint(16, 16));
+    EXPECT_EQ(form->Brett->DragCursor.pixmap().toImage(),
+              QPixmap(QStringLiteral(":/CR_GRIFF")).toImage());
 }
 
 struct WhoPlaysRow
