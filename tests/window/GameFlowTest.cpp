@@ -1,6 +1,7 @@
 // The game flow of the window: who plays, new games, status texts, capture counters, the
 // computer's random move and the board's new-game question.
 #include "FormFixture.h"
+#include "chess/Fen.h"
 #include "services/HintService.h"
 #include "services/Services.h"
 #include "widgets/TrackBar.h"
@@ -220,6 +221,20 @@ TEST_F(GameFlow, MateStopsTheClocks)
     EXPECT_FALSE(Game().ClockTimer.Enabled);
     EXPECT_EQ(Game().WhiteTime, white);
     EXPECT_EQ(Game().BlackTime, black);
+}
+
+TEST_F(GameFlow, EngineMateEndsTheGameFromInsideItsOwnMove)
+{
+    form->tbDepth->setValue(2);
+    form->btnStart->click();
+    // White mates with Ra8; the window stops the game while the engine's move is performed.
+    Game().LoadSnapshot(*ParseFen("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"));
+    Game().StartEngineIfDue();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Game().IsMatt; }, 30000));
+    EXPECT_EQ(Status(), QStringLiteral("Status: Schachmatt"));
+    EXPECT_FALSE(Game().GameRunning);
+    EXPECT_FALSE(Game().ClockTimer.Enabled);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Brett->Thinking(); }, 5000));
 }
 
 TEST_F(GameFlow, ComputedMovesAreLegalAndCoverEveryMove)
