@@ -142,7 +142,8 @@ public:
     // Writes the board as shown into a new "~….BMP" file in the temporary folder and answers
     // its name; empty when it could not be written.
     QString SaveBoardPicture();
-    // Ends a drag in progress as if it had been cancelled.
+    // Ends a drag in progress as if it had been cancelled; called from OnMouseDown, it refuses
+    // the pick-up that press would begin.
     void CancelDrag();
 
     // ---- Geometry ----
