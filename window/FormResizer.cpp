@@ -11,6 +11,18 @@ int Scaled(int value, double factor)
 {
     return static_cast<int>(std::lround(value * factor));
 }
+
+// Parts that Qt's composite controls lay out themselves (a list's viewport and scroll bars) are
+// named "qt_..."; they follow their control.
+bool LaidOutByItsControl(const QWidget* control, const QWidget* form)
+{
+    for (; control != nullptr && control != form; control = control->parentWidget())
+    {
+        if (control->objectName().startsWith(QLatin1String("qt_")))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 void TFormResizer::InitializeForm(QWidget* form)
@@ -23,7 +35,7 @@ void TFormResizer::InitializeForm(QWidget* form)
     for (QWidget* control : controls)
     {
         // Windows of their own (balloons, popups) place themselves.
-        if (control->isWindow())
+        if (control->isWindow() || LaidOutByItsControl(control, form))
             continue;
         const QFont font = control->font();
         // Fonts given in points are recorded by the pixels they take on this screen.

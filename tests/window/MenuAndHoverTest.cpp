@@ -7,6 +7,7 @@
 #include "window/ClickImage.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace
 {
@@ -172,6 +173,13 @@ TEST_F(MenuAndHover, ResizingScalesEveryControlAndItsFontAndBack)
     EXPECT_EQ(form->btnStart->geometry(), QRect(2 * designed.x(), 2 * designed.y(),
                                                 2 * designed.width(), 2 * designed.height()));
     EXPECT_EQ(form->btnStart->font().pixelSize(), 2 * designedFont);
+    // A list lays its viewport out itself.
+    EXPECT_EQ(form->lstMove->viewport()->geometry().size(),
+              form->lstMove->contentsRect().size() -
+                  QSize(form->lstMove->verticalScrollBar()->isVisible()
+                            ? form->lstMove->verticalScrollBar()->width()
+                            : 0,
+                        0));
     form->resize(868, 567);
     EXPECT_EQ(form->btnStart->geometry(), designed);
     EXPECT_EQ(form->btnStart->font().pixelSize(), designedFont);
