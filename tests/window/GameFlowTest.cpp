@@ -110,6 +110,20 @@ TEST_F(GameFlow, NewGameWithTheComputerAsWhiteLetsTheEngineMoveFirst)
     EXPECT_EQ(form->lstMove->currentRow(), 0);
 }
 
+TEST_F(GameFlow, ComputerTakingTheSideToMoveMovesAtOnce)
+{
+    form->tbDepth->setValue(1);
+    StartTwoPlayerGame();
+    Play({"e2e4"});
+    form->rgComputer->SetItemIndex(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->lstMove->count() == 2; }, 30000));
+    EXPECT_TRUE(Game().WhiteToMove());
+    EXPECT_EQ(Status(), QStringLiteral("Status: weiß ist am Zug!"));
+    // A running game keeps its status when the sides change.
+    form->rgComputer->SetItemIndex(2);
+    EXPECT_EQ(Status(), QStringLiteral("Status: weiß ist am Zug!"));
+}
+
 TEST_F(GameFlow, NewGameDuringProblemSetupOnlyWarns)
 {
     Game().BeginSetup();
