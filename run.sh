@@ -7,8 +7,4 @@ scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 
-if [[ -x build/release/gui/zorvchess ]]; then
-    exec build/release/gui/zorvchess "$@"
-fi
-# Until the game window exists, the command-line engine is the program.
-exec build/release/tools/zorv-engine "${@:-help}"
+exec build/release/gui/ZorvChess "$@"
