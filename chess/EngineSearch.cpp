@@ -81,6 +81,9 @@ int TEngine::Search(int alpha, int beta, int depth)
 int TEngine::Quiesce(int alpha, int beta)
 {
     ++Nodes;
+    // A stopped search's result is thrown away, so a long capture search may end at once too.
+    if (Stopping())
+        return 0;
     if (Ply >= MaxPly - 1)
         return Evaluate();
     PVLength[Ply] = Ply;
