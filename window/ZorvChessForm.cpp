@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 #include <QShowEvent>
 
 using namespace ZorvLook;
@@ -51,10 +52,17 @@ TZorvChessForm::TZorvChessForm(QWidget* parent)
     b_hint = new TBalloonControl(this);
     MMDevice = new TZorv_MMDevice(this);
     MMDevice->SetActive(true);
-    // The designed place on the screen, used until stored settings say otherwise.
-    move(611, 275);
+    move(FirstStartPosition(screen()->availableGeometry()));
     BindHoverAndDrag();
     FormCreate();
+}
+
+QPoint TZorvChessForm::FirstStartPosition(const QRect& availableScreen)
+{
+    const QRect designed(QPoint(611, 275), QSize(DesignedWidth, DesignedHeight));
+    QRect centred = designed;
+    centred.moveCenter(availableScreen.center());
+    return availableScreen.contains(designed) ? designed.topLeft() : centred.topLeft();
 }
 
 TZorvChessForm::~TZorvChessForm()

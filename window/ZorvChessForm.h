@@ -44,6 +44,10 @@ public:
     explicit TZorvChessForm(QWidget* parent = nullptr);
     ~TZorvChessForm() override;
 
+    // Where the window opens while no place is stored: its designed place, or the centre of a
+    // screen too small for that, so that every control can be reached.
+    static QPoint FirstStartPosition(const QRect& availableScreen);
+
     // ---- Window state ----
     bool SpeechOn = false;
     bool AnimationOn = true;

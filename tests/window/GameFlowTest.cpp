@@ -38,12 +38,22 @@ TEST_F(GameFlow, FirstStartInvitesToANewGameWithTheComputerPlayingWhite)
     EXPECT_EQ(form->StatusText, QStringLiteral("klick \"Neues Spiel\""));
     for (QLabel* clock : {form->lbTimeWeiss, form->lbTimeSchwarz})
         EXPECT_EQ(clock->text(), QStringLiteral("00:00:00"));
-    EXPECT_EQ(form->pos(), QPoint(611, 275));
+    EXPECT_EQ(form->pos(), TZorvChessForm::FirstStartPosition(form->screen()->availableGeometry()));
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
     // Once on screen the board drags with the gripping hand.
     EXPECT_EQ(form->Brett->DragCursor.hotSpot(), QPoint(16, 16));
     EXPECT_EQ(form->Brett->DragCursor.pixmap().toImage(),
               QPixmap(QStringLiteral(":/CR_GRIFF")).toImage());
+}
+
+TEST(FirstStartPosition, IsTheDesignedPlaceWhereTheScreenHasRoomElseTheCentre)
+{
+    EXPECT_EQ(TZorvChessForm::FirstStartPosition(QRect(0, 0, 1920, 1080)), QPoint(611, 275));
+    EXPECT_EQ(TZorvChessForm::FirstStartPosition(QRect(0, 0, 1479, 842)), QPoint(611, 275));
+    // One pixel short on either side: centred, so nothing lies off the screen.
+    EXPECT_EQ(TZorvChessForm::FirstStartPosition(QRect(0, 0, 1478, 842)), QPoint(305, 137));
+    EXPECT_EQ(TZorvChessForm::FirstStartPosition(QRect(0, 0, 1280, 1024)), QPoint(206, 228));
+    EXPECT_EQ(TZorvChessForm::FirstStartPosition(QRect(0, 24, 1366, 744)), QPoint(249, 112));
 }
 
 struct WhoPlaysRow
