@@ -17,11 +17,11 @@ constexpr auto BufferTime = 100ms;
 
 pa_sample_spec SampleSpecOf(const TSoundClip& clip)
 {
-    pa_sample_spec spec{};
-    spec.format = clip.BitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = static_cast<std::uint32_t>(clip.SampleRate);
-    spec.channels = static_cast<std::uint8_t>(clip.Channels);
-    return spec;
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = clip.BitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    sampleFormat.rate = static_cast<std::uint32_t>(clip.SampleRate);
+    sampleFormat.channels = static_cast<std::uint8_t>(clip.Channels);
+    return sampleFormat;
 }
 
 bool SameFormat(const TSoundClip& a, const TSoundClip& b)
@@ -73,19 +73,19 @@ bool TPulseOutput::Open(const TSoundClip& clip)
         GiveUpForNow();
         return false;
     }
-    const pa_sample_spec spec = SampleSpecOf(clip);
-    if (!pa_sample_spec_valid(&spec))
+    const pa_sample_spec sampleFormat = SampleSpecOf(clip);
+    if (!pa_sample_spec_valid(&sampleFormat))
         return false;
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
     buffer.tlength = static_cast<std::uint32_t>(
-        pa_usec_to_bytes(std::chrono::microseconds(BufferTime).count(), &spec));
+        pa_usec_to_bytes(std::chrono::microseconds(BufferTime).count(), &sampleFormat));
     buffer.prebuf = static_cast<std::uint32_t>(-1);
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    m_stream = pa_simple_new(nullptr, "ZorvChess", PA_STREAM_PLAYBACK, nullptr, "Zugansage", &spec,
-                             nullptr, &buffer, &error);
+    m_stream = pa_simple_new(nullptr, "ZorvChess", PA_STREAM_PLAYBACK, nullptr, "Zugansage",
+                             &sampleFormat, nullptr, &buffer, &error);
     if (!m_stream)
     {
         GiveUpForNow();
