@@ -13,6 +13,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -161,15 +162,30 @@ private:
         m_position = *position;
     }
 
-    bool MakeMove(TPositionSnapshot& position, const std::string& text)
+    // The moves the engine accepts in a position; the board is left on that position.
+    std::vector<TEngineMove> RootMoves(const TPositionSnapshot& position)
     {
         m_board.LoadPosition(position);
         m_board.Generate();
+        std::vector<TEngineMove> moves;
         for (int i = m_board.PlyFirst[0]; i < m_board.PlyEnd[0]; ++i)
         {
             const TEngineMove move = m_board.MoveStack[i].Move;
-            if (MoveText(move) != text || !m_board.MakeEngineMove(move))
+            if (!m_board.MakeEngineMove(move))
                 continue;
+            m_board.UndoEngineMove();
+            moves.push_back(move);
+        }
+        return moves;
+    }
+
+    bool MakeMove(TPositionSnapshot& position, const std::string& text)
+    {
+        for (const TEngineMove move : RootMoves(position))
+        {
+            if (MoveText(move) != text)
+                continue;
+            m_board.MakeEngineMove(move);
             position = SnapshotOf(m_board, position);
             return true;
         }
@@ -224,28 +240,17 @@ private:
 
     TEngineMove FirstLegalMove()
     {
-        m_board.LoadPosition(m_position);
-        m_board.Generate();
-        for (int i = m_board.PlyFirst[0]; i < m_board.PlyEnd[0]; ++i)
-        {
-            const TEngineMove move = m_board.MoveStack[i].Move;
-            if (m_board.MakeEngineMove(move))
-                return move;
-        }
-        return 0;
+        const std::vector<TEngineMove> moves = RootMoves(m_position);
+        return moves.empty() ? 0 : moves.front();
     }
 
     void Perft(int depth)
     {
         const auto started = TClock::now();
-        m_board.LoadPosition(m_position);
-        m_board.Generate();
         std::uint64_t total = 0;
-        for (int i = m_board.PlyFirst[0]; i < m_board.PlyEnd[0]; ++i)
+        for (const TEngineMove move : RootMoves(m_position))
         {
-            const TEngineMove move = m_board.MoveStack[i].Move;
-            if (!m_board.MakeEngineMove(move))
-                continue;
+            m_board.MakeEngineMove(move);
             const std::uint64_t leaves = depth > 1 ? m_board.Perft(depth - 1) : 1;
             m_board.UndoEngineMove();
             total += leaves;
