@@ -91,9 +91,9 @@ void TChessThread::Execute()
         m_engine.SetSearchDepth(request.Depth);
         m_engine.OnIteration = OnIteration;
         m_engine.Think(request.Position);
+        m_busy.store(false);
         if (!m_engine.StopRequested.load())
         {
-            m_busy.store(false);
             const TEngineMove move = m_engine.PV[0][0];
             const std::uint64_t serial = request.Serial;
             // The serial check drops the move of a search stopped after it ended.
@@ -104,7 +104,6 @@ void TChessThread::Execute()
                         m_deliver(move);
                 });
         }
-        m_busy.store(false);
         RunInOwner(m_cycleDone);
 
         {
