@@ -20,6 +20,14 @@ class ChessGameEngine : public testing::Test
 protected:
     ChessGameEngine() { Game.AttachEngine(Owner); }
 
+    // A running game on a busy middlegame, White to move, searched deep enough to take a while.
+    void LoadDeepSearch()
+    {
+        Game.SetSearchDepth(8);
+        Game.LoadSnapshot(*ParseFen(BusyMiddlegame));
+        Game.GameRunning = true;
+    }
+
     // Runs the owner's side until nothing is left to do for a moment.
     void Drain()
     {
@@ -77,9 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, ChessGameEngineBothSides, testing::Values(1, 2,
 
 TEST_F(ChessGameEngine, SwitchingTheComputerOffDiscardsItsSearch)
 {
-    Game.SetSearchDepth(8);
-    Game.LoadSnapshot(*ParseFen(BusyMiddlegame));
-    Game.GameRunning = true;
+    LoadDeepSearch();
     const std::string before = Game.Position();
     Game.SetComputerPlaysWhite(true);
     EXPECT_TRUE(Game.Thinking());
@@ -99,9 +105,7 @@ TEST_F(ChessGameEngine, SwitchingTheComputerOffDiscardsItsSearch)
 
 TEST_F(ChessGameEngine, ChangingThePositionStopsTheSearchFirst)
 {
-    Game.SetSearchDepth(8);
-    Game.LoadSnapshot(*ParseFen(BusyMiddlegame));
-    Game.GameRunning = true;
+    LoadDeepSearch();
     Game.SetComputerPlaysWhite(true);
     ASSERT_TRUE(Game.Thinking());
     Game.SetPosition("init");
@@ -112,9 +116,7 @@ TEST_F(ChessGameEngine, ChangingThePositionStopsTheSearchFirst)
 
 TEST_F(ChessGameEngine, WhileTheGameIsOverStoppingDoesNotWaitAndNothingIsDelivered)
 {
-    Game.SetSearchDepth(8);
-    Game.LoadSnapshot(*ParseFen(BusyMiddlegame));
-    Game.GameRunning = true;
+    LoadDeepSearch();
     Game.SetComputerPlaysWhite(true);
     ASSERT_TRUE(Game.Thinking());
     const std::string before = Game.Position();
