@@ -6,7 +6,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include <QColor>
@@ -23,7 +22,7 @@
 
 class QPainter;
 class QRegion;
-class TClipPlayer;
+class TClipSpeaker;
 class TDragPicture;
 
 // The sides of the board that carry coordinate labels; a set of them is a combination of bits.
@@ -162,7 +161,9 @@ public:
     void AnimateMove(Square from, Square to) override;
     void ShowPosition(const std::string& oldBoardText) override;
     void PaintControl() override;
+    // Speaks through the clip speaker while SpeekEngine is on; without a speaker it is silent.
     void SpeakClip(const std::string& name) override;
+    void SetClipSpeaker(TClipSpeaker* speaker) { m_speaker = speaker; }
 
     // ---- Events, raised only when assigned ----
     std::function<void(TChessBrd* sender, Square oldSq, Square newSq, bool isGardez, bool isSchach,
@@ -241,7 +242,7 @@ private:
     // Declared before the game: the engine thread the game owns posts through it until joined.
     TBoardOwnerThread m_ownerThread;
     TChessGame m_game;
-    std::unique_ptr<TClipPlayer> m_clips;
+    TClipSpeaker* m_speaker = nullptr;
 
     int m_AnimationDelay = 0;
     bool m_BoardLines = false;

@@ -2,7 +2,7 @@
 // up, the hint of the piece under the pointer and the resize grip.
 #include "board/ChessBrd.h"
 #include "board/DragPicture.h"
-#include "services/HintService.h"
+#include "widgets/HintService.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,4 +67,23 @@ constexpr Square SquareFromName(std::string_view text)
     if (file < 'a' || file > 'h' || text[1] < '1' || text[1] > '8')
         return Square::None;
     return SquareOf(file - 'a' + 1, text[1] - '0');
+}
+
+// A move typed as its two squares.
+struct TCoordinateMove
+{
+    Square From = Square::None;
+    Square To = Square::None;
+};
+
+// "e2e4" or "E2E4" gives E2 to E4; anything that is not exactly two square names gives none.
+constexpr std::optional<TCoordinateMove> MoveFromText(std::string_view text)
+{
+    if (text.size() != 4)
+        return std::nullopt;
+    const Square from = SquareFromName(text.substr(0, 2));
+    const Square to = SquareFromName(text.substr(2, 2));
+    if (from == Square::None || to == Square::None)
+        return std::nullopt;
+    return TCoordinateMove{from, to};
 }

@@ -1,8 +1,8 @@
 #include "services/Form_Message.h"
 
-#include "services/HintService.h"
 #include "services/Services.h"
 #include "widgets/GlassButton.h"
+#include "widgets/HintService.h"
 #include "widgets/Shader.h"
 
 #include <algorithm>

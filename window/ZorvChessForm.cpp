@@ -2,15 +2,15 @@
 // line, captured-piece counters, clock labels, move list and the two switch buttons.
 #include "window/ZorvChessForm.h"
 
+#include "audio/Zorv_MMDevice.h"
 #include "board/ChessBrd.h"
-#include "services/HintService.h"
 #include "services/Services.h"
 #include "widgets/BalloonControl.h"
 #include "widgets/GlassButton.h"
 #include "widgets/HintList.h"
+#include "widgets/HintService.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/TrackBar.h"
-#include "widgets/Zorv_MMDevice.h"
 #include "window/ClickImage.h"
 #include "window/ZorvChessFormLook.h"
 
@@ -42,11 +42,23 @@ QCursor ResourceCursor(const QString& name, int hotX, int hotY)
 }
 } // namespace
 
+// The window's pictures and cursors are resources of this static library.
+static void RegisterWindowResources()
+{
+    static const bool registered = []
+    {
+        Q_INIT_RESOURCE(window);
+        return true;
+    }();
+    (void)registered;
+}
+
 TZorvChessForm::TZorvChessForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_random(std::random_device{}())
 {
     setObjectName(QStringLiteral("TZorvChessForm"));
+    RegisterWindowResources();
     CreateBoardPanel();
     CreateDisplay();
     b_hint = new TBalloonControl(this);
@@ -69,6 +81,7 @@ TZorvChessForm::~TZorvChessForm()
 {
     // The hint handler is program-wide; it must not outlive the window it calls.
     SetHintHandler({});
+    Brett->SetClipSpeaker(nullptr);
 }
 
 void TZorvChessForm::FormCreate()

@@ -5,6 +5,7 @@
 // system frame: its own images and drag surfaces move, minimise and close it.
 //
 // GUI thread only; the engine's moves reach it as board events in the GUI thread.
+#include "audio/ClipPlayer.h"
 #include "board/ChessBrd.h"
 #include "window/FormResizer.h"
 
@@ -180,6 +181,8 @@ private:
     bool IsShineButton(const QWidget* widget) const;
 
     TFormResizer m_resizer;
+    // Speaks the board's clips; the board is a child and so outlives it: the destructor unhooks it.
+    TClipPlayer m_clipPlayer;
     std::mt19937 m_random;
     // The controls whose pointer moves drive the hover effects, the surfaces that move the
     // window, and the glass buttons that light up under the pointer.

@@ -1,8 +1,8 @@
 // The game flow of the window: new games, the three game choices and the board's events.
 #include "board/ChessBrd.h"
-#include "services/HintService.h"
 #include "services/Services.h"
 #include "widgets/GlassButton.h"
+#include "widgets/HintService.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/TrackBar.h"
 #include "window/ZorvChessForm.h"

@@ -1,9 +1,9 @@
 // The window's controls at their designed places, sizes, colours and fonts, and the board's
 // stored settings.
 #include "board/ChessBrd.h"
-#include "services/HintService.h"
 #include "widgets/GlassButton.h"
 #include "widgets/HintList.h"
+#include "widgets/HintService.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/Shader.h"
 #include "widgets/TrackBar.h"
@@ -184,6 +184,7 @@ void TZorvChessForm::CreateBoard()
     Brett->SetWhiteToMove(true);
     Brett->SetThinkingPriority(TThreadPriority::tpNormal);
     Brett->SetSpeekEngine(true);
+    Brett->SetClipSpeaker(&m_clipPlayer);
     BindBoardEvents();
 }
 

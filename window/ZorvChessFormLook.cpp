@@ -1,7 +1,7 @@
 #include "window/ZorvChessFormLook.h"
 
-#include "services/HintService.h"
 #include "widgets/GlassButton.h"
+#include "widgets/HintService.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -2,7 +2,7 @@
 
 // Helpers for the tests that play or query sound. They use whatever server PULSE_SERVER (or the
 // runtime folder) names; test.sh starts a private one with only a null sink.
-#include "widgets/PulseConnection.h"
+#include "audio/PulseConnection.h"
 
 #include <chrono>
 #include <unistd.h>

@@ -2,10 +2,10 @@
 // A shown game window with speech and animation off, and helpers that drive it: moves in
 // coordinate notation, pointer moves onto controls and answers to the message window.
 #include "services/Form_Message.h"
-#include "services/HintService.h"
 #include "widgets/BalloonControl.h"
 #include "widgets/GlassButton.h"
 #include "widgets/HintList.h"
+#include "widgets/HintService.h"
 #include "widgets/RadioGroup.h"
 #include "window/ZorvChessForm.h"
 
@@ -59,17 +59,10 @@ protected:
     {
         for (const std::string& move : moves)
         {
-            const Square from = SquareOf(move.substr(0, 2));
-            const Square to = SquareOf(move.substr(2, 2));
-            ASSERT_TRUE(form->Brett->PlayMove(from, to, false)) << move;
+            const auto squares = MoveFromText(move);
+            ASSERT_TRUE(squares && form->Brett->PlayMove(squares->From, squares->To, false))
+                << move;
         }
-    }
-
-    static Square SquareOf(const std::string& name)
-    {
-        const int file = name[0] - 'a';
-        const int rank = name[1] - '1';
-        return static_cast<Square>((7 - rank) * 8 + file + 1);
     }
 
     // Sends a pointer move without buttons to the control, as the pointer entering it does.

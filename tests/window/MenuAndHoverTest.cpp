@@ -1,8 +1,8 @@
 // The menu that opens on hover, the hover effects, the hint balloon at the logo, moving the
 // frameless window by hand and the proportional re-layout.
 #include "FormFixture.h"
-#include "services/HintService.h"
 #include "widgets/Balloon.h"
+#include "widgets/HintService.h"
 #include "widgets/WallPaper.h"
 #include "window/ClickImage.h"
 

@@ -25,8 +25,7 @@ public:
 
 bool IsMoveText(const std::string& text)
 {
-    return text.size() == 4 && SquareFromName(text.substr(0, 2)) != Square::None &&
-           SquareFromName(text.substr(2, 2)) != Square::None;
+    return MoveFromText(text).has_value();
 }
 
 std::optional<TPlayRequest> ParseRequest(const TCommandArgs& args)
@@ -85,13 +84,17 @@ void NameEvents(TChessGame& game, std::vector<std::string>& events)
 bool RunItem(TChessGame& game, const std::string& item)
 {
     if (item == "undo")
+    {
         game.TakeBack();
-    else if (item == "finish-white" || item == "finish-black")
+        return true;
+    }
+    if (item == "finish-white" || item == "finish-black")
+    {
         game.FinishSetup(item == "finish-white");
-    else
-        return game.PlayMove(SquareFromName(item.substr(0, 2)), SquareFromName(item.substr(2, 2)),
-                             false);
-    return true;
+        return true;
+    }
+    const auto move = MoveFromText(item);
+    return move && game.PlayMove(move->From, move->To, false);
 }
 
 void PrintWords(const char* heading, const std::vector<std::string>& words)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/SoundClip.h"
-#include "widgets/PulseConnection.h"
+#include "audio/PulseConnection.h"
+#include "audio/SoundClip.h"
 
 #include <chrono>
 

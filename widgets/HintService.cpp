@@ -1,4 +1,4 @@
-#include "services/HintService.h"
+#include "widgets/HintService.h"
 
 #include <QApplication>
 #include <QCursor>

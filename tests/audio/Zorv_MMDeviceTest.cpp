@@ -1,4 +1,4 @@
-#include "widgets/Zorv_MMDevice.h"
+#include "audio/Zorv_MMDevice.h"
 
 #include "support/SoundServer.h"
 

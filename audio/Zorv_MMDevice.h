@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/PulseConnection.h"
+#include "audio/PulseConnection.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
-#include "board/ClipPlayer.h"
+#include "audio/ClipPlayer.h"
 
-#include "board/SoundClip.h"
+#include "audio/SoundClip.h"
 #include "chess/ChessGame.h"
 #include "chess/ChessView.h"
 #include "support/SoundServer.h"
@@ -172,7 +172,6 @@ TEST(TClipPlayerWithoutServer, SkipsEveryClipAtOnce)
     {
         TScopedEnvironment server("PULSE_SERVER", address);
         TClipPlayer player;
-        player.SpeekEngine = true;
         // Playing would take the whole announcement's length; a short wait for the server once
         // is all it may cost.
         EXPECT_LT(Speak(player, Announcement), LengthOf(Announcement) / 2) << address.toStdString();
@@ -262,7 +261,6 @@ TEST_F(TClipPlayerSoundTest, PlaysTheWholeClipBeforeReturning)
     TSinkRecorder recorder;
     ASSERT_TRUE(recorder.IsOpen());
     TClipPlayer player;
-    player.SpeekEngine = true;
 
     const auto took = Speak(player, {"schwarz"});
 
@@ -279,7 +277,6 @@ TEST_F(TClipPlayerSoundTest, SkipsAMissingClipAndPlaysTheNext)
     TSinkRecorder recorder;
     ASSERT_TRUE(recorder.IsOpen());
     TClipPlayer player;
-    player.SpeekEngine = true;
 
     const auto took = Speak(player, sequence);
 
@@ -311,7 +308,6 @@ private:
 TEST_F(TClipPlayerSoundTest, AnnouncesAMoveOfTheGame)
 {
     TClipPlayer player;
-    player.SpeekEngine = true;
     TSpeakingView view(player);
     TChessGame game;
     game.SetView(&view);
@@ -332,7 +328,6 @@ struct TSilentRow
 {
     const char* Situation;
     std::string Name;
-    bool SpeechOn;
 };
 
 class TClipPlayerSilenceTest : public TSoundServerTest,
@@ -345,7 +340,6 @@ TEST_P(TClipPlayerSilenceTest, PlaysNothing)
     TSinkRecorder recorder;
     ASSERT_TRUE(recorder.IsOpen());
     TClipPlayer player;
-    player.SpeekEngine = GetParam().SpeechOn;
 
     const auto took = Speak(player, {GetParam().Name});
 
@@ -353,8 +347,7 @@ TEST_P(TClipPlayerSilenceTest, PlaysNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, TClipPlayerSilenceTest,
-                         testing::Values(TSilentRow{"unknown_name", "Gardez", true},
-                                         TSilentRow{"empty_name", "", true},
-                                         TSilentRow{"speech_off", "Bauer", false}),
+                         testing::Values(TSilentRow{"unknown_name", "Gardez"},
+                                         TSilentRow{"empty_name", ""}),
                          [](const auto& row) { return std::string(row.param.Situation); });
 } // namespace

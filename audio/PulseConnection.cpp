@@ -1,4 +1,4 @@
-#include "widgets/PulseConnection.h"
+#include "audio/PulseConnection.h"
 
 #include <pulse/context.h>
 #include <pulse/mainloop.h>

@@ -1,5 +1,5 @@
 // The application-wide hint follows the control under the pointer and its hint changes.
-#include "services/HintService.h"
+#include "widgets/HintService.h"
 
 #include <QApplication>
 #include <QCursor>

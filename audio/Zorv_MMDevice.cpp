@@ -1,4 +1,4 @@
-#include "widgets/Zorv_MMDevice.h"
+#include "audio/Zorv_MMDevice.h"
 
 #include <pulse/context.h>
 #include <pulse/introspect.h>

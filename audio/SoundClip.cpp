@@ -1,9 +1,15 @@
-#include "board/SoundClip.h"
+#include "audio/SoundClip.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QString>
+
+// The clips are resources of this static library, registered where they are first needed.
+static void RegisterClipResources()
+{
+    Q_INIT_RESOURCE(sounds);
+}
 
 namespace
 {
@@ -21,6 +27,7 @@ const QHash<QString, QString>& ClipPaths()
 {
     static const QHash<QString, QString> paths = []
     {
+        RegisterClipResources();
         QHash<QString, QString> found;
         QDirIterator files(ClipFolder, QDir::Files);
         while (files.hasNext())

@@ -1,9 +1,7 @@
-#include "board/ClipPlayer.h"
+#include "audio/ClipPlayer.h"
 
 void TClipPlayer::SpeakClip(const std::string& name)
 {
-    if (!SpeekEngine)
-        return;
     if (const auto clip = FindSoundClip(name))
         m_output.Play(*clip);
 }

@@ -1,4 +1,4 @@
-#include "board/PulseOutput.h"
+#include "audio/PulseOutput.h"
 
 #include <pulse/sample.h>
 #include <pulse/simple.h>
