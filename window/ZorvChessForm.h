@@ -1,8 +1,8 @@
 #pragma once
-// TZorvChessForm: the program's main window. It hosts the board Brett and every other control,
-// starts new games, passes who plays, the level and the orientation to the board and turns the
-// board's events into the status line, the move list and the captured-piece counters. It has no
-// system frame: its own images and drag surfaces move, minimise and close it.
+// TZorvChessForm: the program's main window, a shell. It builds the panels and controls at their
+// designed places, owns one object per feature of the window and binds the board's events to
+// them in one place. The operations other features call by name stay reachable here as one-line
+// forwards. It has no system frame: its own images and drag surfaces move, minimise and close it.
 //
 // GUI thread only; the engine's moves reach it as board events in the GUI thread.
 #include "audio/ClipPlayer.h"
@@ -10,9 +10,8 @@
 #include "window/FormResizer.h"
 
 #include <array>
-#include <random>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include <QCursor>
 #include <QEvent>
@@ -26,12 +25,17 @@ class QLabel;
 class QPushButton;
 class TBalloonControl;
 class TClickImage;
+class TGameFlow;
 class TGlassButton;
 class THintList;
+class TMenuAndHover;
+class TMoveList;
 class TRadioGroup;
 class TShader;
+class TSpeechAndAnimation;
 class TTrackBar;
 class TWallPaper;
+class TWindowMover;
 class TZorv_MMDevice;
 
 class TZorvChessForm : public QWidget
@@ -49,7 +53,7 @@ public:
     // screen too small for that, so that every control can be reached.
     static QPoint FirstStartPosition(const QRect& availableScreen);
 
-    // ---- Window state ----
+    // ---- Window state shared by the features ----
     bool SpeechOn = false;
     bool AnimationOn = true;
     bool AutoUpdateOn = false;
@@ -62,37 +66,27 @@ public:
     QString TypedMove;
     QPointer<QWidget> LastHoverControl;
 
-    // ---- Operations shared by the window's features ----
+    // ---- The features ----
+    TGameFlow& GameFlow() { return *m_gameFlow; }
+    TMenuAndHover& MenuAndHover() { return *m_menuAndHover; }
+    TWindowMover& WindowMover() { return *m_windowMover; }
+    TMoveList& MoveList() { return *m_moveList; }
+    TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
+
+    // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
     void ApplyWhoPlays(int index);
-    void ApplyOrientation(int index);
-    void PrepareNewGame();
     void ResetCaptureCounters();
-    void CountCapture(char piece);
     void ShowCaptureCounters();
     void ResetClockLabels();
     void UpdateListBox();
     void SetSpeech(bool on);
     void SetAnimation(bool on);
     void HideMenuAndBalloons();
-
-    // ---- Handlers ----
-    void btnStartClick();
-    void rgComputerClick();
-    void rgWhiteOnTopClick();
-    void tbDepthChange();
-    void BrettLegalMove(bool isGardez, bool isSchach, bool isMatt, bool isRemis,
-                        const std::string& nextMoveColor, const std::string& gardezFrom,
-                        const std::string& schachFrom);
-    void BrettCapture(char capturedPiece);
-    void BrettCalculateMove(Square& oldsq, Square& newsq);
-    void BrettClick();
-    void btnMenueClick();
-    void GenericMouseMove(QWidget* sender);
-    void OnMouseDown(QWidget* sender, Qt::MouseButton button);
-    void btnMinimizeClick();
-    void btn_endeClick();
     void ShowHintBalloon(const QString& hint);
+    void btnStartClick();
+    void btnMenueClick();
+    void btn_endeClick();
 
     // ---- Controls ----
     QFrame* PanHaupt;
@@ -151,7 +145,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -167,31 +160,17 @@ private:
     void CreateDisplay();
     void CreateDisplayChoices();
     void CreateBoard();
+    void CreateFeatures();
     void BindBoardEvents();
     void RegisterCursors();
-    void LoadCapturedPieceImage(TClickImage* image, int pictureIndex);
-    QPixmap ReducedPiecePicture(int pictureIndex, int box) const;
     void WmAfterShow();
-    // Pointer participants (ZorvChessFormMenu.cpp).
-    void BindHoverAndDrag();
-    void BeginWindowMove();
-    void EndManualMove();
-    bool IsHoverParticipant(const QWidget* widget) const;
-    bool IsDragSurface(const QWidget* widget) const;
-    bool IsShineButton(const QWidget* widget) const;
 
     TFormResizer m_resizer;
     // Speaks the board's clips; the board is a child and so outlives it: the destructor unhooks it.
     TClipPlayer m_clipPlayer;
-    std::mt19937 m_random;
-    // The controls whose pointer moves drive the hover effects, the surfaces that move the
-    // window, and the glass buttons that light up under the pointer.
-    std::vector<QWidget*> m_hoverParticipants;
-    std::vector<QWidget*> m_dragSurfaces;
-    std::vector<TGlassButton*> m_shineButtons;
-    // Moving the window by hand where the window system cannot move it (offscreen, some
-    // compositors): the pointer's offset from the window's corner while the button is down.
-    bool m_manualDrag = false;
-    bool m_sizeAllShown = false;
-    QPoint m_dragOffset;
+    std::unique_ptr<TGameFlow> m_gameFlow;
+    std::unique_ptr<TMenuAndHover> m_menuAndHover;
+    std::unique_ptr<TWindowMover> m_windowMover;
+    std::unique_ptr<TMoveList> m_moveList;
+    std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
 };

@@ -22,8 +22,6 @@ namespace
 {
 // The y of the captured-piece images, pawn to queen, in both side columns.
 constexpr std::array<int, 5> CapturedTop = {184, 233, 282, 329, 379};
-// Side of a captured-piece image: the designed 40-pixel piece picture less 7.
-constexpr int CapturedBox = 33;
 
 QFrame* Panel(QWidget* parent, const QRect& geometry, QFrame::Shadow bevel, const QColor& colour)
 {
@@ -185,7 +183,6 @@ void TZorvChessForm::CreateBoard()
     Brett->SetThinkingPriority(TThreadPriority::tpNormal);
     Brett->SetSpeekEngine(true);
     Brett->SetClipSpeaker(&m_clipPlayer);
-    BindBoardEvents();
 }
 
 void TZorvChessForm::CreateMenuPanel()
@@ -234,8 +231,6 @@ void TZorvChessForm::CreateMenuPanel()
         line->setGeometry(4 - paper->x(), y - paper->y(), 192, 2);
         SetBackground(line, QColor(110, 149, 210));
     }
-    connect(MenuEntries[0], &QPushButton::clicked, this, &TZorvChessForm::btnStartClick);
-    connect(MenuEntries[7], &QPushButton::clicked, this, &TZorvChessForm::btn_endeClick);
     p_menue->hide();
 }
 
@@ -293,7 +288,6 @@ void TZorvChessForm::CreateDisplay()
     SetHint(tbAnimationDelay,
             QStringLiteral("Verstelle hier die Animationspause von schnell nach langsam!"));
     CreateDisplayChoices();
-    connect(btnStart, &TGlassButton::clicked, this, &TZorvChessForm::btnStartClick);
 }
 
 void TZorvChessForm::CreateDisplayChoices()
@@ -353,13 +347,4 @@ void TZorvChessForm::CreateDisplayChoices()
         line->setGeometry(6, y, 191, 1);
         SetBackground(line, QColor(192, 192, 192));
     }
-
-    connect(rgComputer, &TRadioGroup::Click, this, &TZorvChessForm::rgComputerClick);
-    connect(rgWhiteOnTop, &TRadioGroup::Click, this, &TZorvChessForm::rgWhiteOnTopClick);
-    connect(tbDepth, &TTrackBar::valueChanged, this, &TZorvChessForm::tbDepthChange);
-}
-
-void TZorvChessForm::LoadCapturedPieceImage(TClickImage* image, int pictureIndex)
-{
-    image->setPixmap(ReducedPiecePicture(pictureIndex, CapturedBox));
 }

@@ -24,7 +24,7 @@
 
 class FormFixture : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         // The application's hint outlives windows; every test starts without one.

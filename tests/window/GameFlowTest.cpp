@@ -1,5 +1,7 @@
 // The game flow of the window: who plays, new games, status texts, capture counters, the
 // computer's random move and the board's new-game question.
+#include "window/GameFlow.h"
+
 #include "FormFixture.h"
 #include "chess/Fen.h"
 #include "services/Services.h"
@@ -270,7 +272,7 @@ TEST_F(GameFlow, ComputedMovesAreLegalAndCoverEveryMove)
     {
         Square from = Square::None;
         Square to = Square::None;
-        form->BrettCalculateMove(from, to);
+        form->GameFlow().BrettCalculateMove(from, to);
         ASSERT_TRUE(form->Brett->IsLegalMove(from, to));
         seen.insert({from, to});
     }

@@ -1,5 +1,5 @@
-// The menu that opens on hover, the hover effects, the hint balloon at the logo, moving the
-// frameless window by hand and the proportional re-layout.
+// The menu that opens on hover, the hover effects, the hint balloon at the logo and the
+// proportional re-layout.
 #include "FormFixture.h"
 #include "widgets/Balloon.h"
 #include "widgets/HintService.h"
@@ -143,26 +143,6 @@ TEST_F(MenuAndHover, NewGameClosesTheMenuAndTheBalloon)
     EXPECT_FALSE(form->p_menue->isVisible());
     EXPECT_TRUE(OpenBalloons().isEmpty());
     EXPECT_TRUE(Game().GameRunning);
-}
-
-TEST_F(MenuAndHover, DragSurfaceMovesTheWindowUntilTheButtonIsReleased)
-{
-    // Offscreen there is no window system to move the window: it follows the pointer itself.
-    const QPoint start = form->pos();
-    const QPoint press(100, 10);
-    QTest::mousePress(form->lb_kopf, Qt::LeftButton, Qt::NoModifier, press);
-    QMouseEvent move(QEvent::MouseMove, QPointF(press + QPoint(30, 20)),
-                     form->lb_kopf->mapToGlobal(QPointF(press + QPoint(30, 20))), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->lb_kopf, &move);
-    EXPECT_EQ(form->pos(), start + QPoint(30, 20));
-    QTest::mouseRelease(form->lb_kopf, Qt::LeftButton, Qt::NoModifier, press + QPoint(30, 20));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-
-    // Afterwards pointer moves are hover moves again.
-    Hover(form->btnMenue);
-    EXPECT_EQ(form->pos(), start + QPoint(30, 20));
-    EXPECT_TRUE(form->p_menue->isVisible());
 }
 
 TEST_F(MenuAndHover, ResizingScalesEveryControlAndItsFontAndBack)
