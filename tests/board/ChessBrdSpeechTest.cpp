@@ -1,6 +1,5 @@
 // The board speaks through the clip speaker it is given, and only while speech is on.
 #include "BoardFixture.h"
-
 #include "audio/ClipSpeaker.h"
 
 #include <string>

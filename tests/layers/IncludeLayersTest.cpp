@@ -7,9 +7,8 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -106,7 +105,8 @@ std::vector<std::string> Crossings(const TLayerTable& table, const fs::path& roo
                     if (start != 0)
                         continue;
                     const auto pathStart = start + directive.size();
-                    const std::string path = line.substr(pathStart, line.find('"', pathStart) - pathStart);
+                    const std::string path =
+                        line.substr(pathStart, line.find('"', pathStart) - pathStart);
                     const std::string layer = LayerOfInclude(table, path);
                     if (layer.empty() || allowed.count(layer) != 0)
                         continue;
@@ -114,9 +114,8 @@ std::vector<std::string> Crossings(const TLayerTable& table, const fs::path& roo
                     for (const std::string& name : allowed)
                         allowedText += " " + name;
                     found.push_back(fs::relative(file.path(), root).string() + ":" +
-                                    std::to_string(number) + ": includes \"" + path +
-                                    "\" of " + layer + ", but " + folder +
-                                    " may include only" + allowedText);
+                                    std::to_string(number) + ": includes \"" + path + "\" of " +
+                                    layer + ", but " + folder + " may include only" + allowedText);
                 }
             }
         }
@@ -139,7 +138,7 @@ TEST(IncludeLayers, ReportsACrossingWithFileAndLine)
     fs::remove_all(root);
     fs::create_directories(root / "widgets");
     std::ofstream(root / "widgets" / "Bad.cpp") << "// a widget\n#include \"widgets/Good.h\"\n"
-                                                    "#include \"services/Services.h\"\n";
+                                                   "#include \"services/Services.h\"\n";
     const TLayerTable table = ParseTable("chess=|widgets=chess|services=widgets");
 
     const std::vector<std::string> crossings = Crossings(table, root);
