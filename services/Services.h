@@ -78,6 +78,12 @@ QString ReadFileText(const QString& path);
 // false and an existing file keeps its old content.
 bool WriteTextFile(const QString& path, const QString& text);
 
+// The user's data folder of the program (game records, error log), created when missing:
+// ~/.local/share/zorv/<ProgramBaseName>, from the organisation and application names main sets.
+// The path has no trailing separator; a folder that cannot be made is the caller's failure to
+// write there.
+QString DataFolder();
+
 // The file's last modification time in local time; an invalid value when it cannot be read.
 QDateTime FileDateTime(const QString& path);
 

@@ -1,4 +1,5 @@
 // The program's entry: German standard texts, the game window, the message loop.
+#include "services/Services.h"
 #include "window/ZorvChessForm.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The user's data and settings folders are named after these: zorv/ZorvChess.
+    QApplication::setOrganizationName(QStringLiteral("zorv"));
+    QApplication::setApplicationName(ProgramBaseName());
     // Qt's own buttons and dialogs speak the program's language.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),

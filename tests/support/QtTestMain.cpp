@@ -20,5 +20,7 @@ int main(int argc, char** argv)
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // As the program does: its data folder is zorv/<program name> below XDG_DATA_HOME.
+    QApplication::setOrganizationName(QStringLiteral("zorv"));
     return RUN_ALL_TESTS();
 }
