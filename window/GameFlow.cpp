@@ -44,7 +44,7 @@ TGameFlow::TGameFlow(TZorvChessForm& form)
     , m_random(std::random_device{}())
 {
     connect(form.btnStart, &TGlassButton::clicked, this, &TGameFlow::btnStartClick);
-    connect(form.MenuEntries[0], &QPushButton::clicked, this, &TGameFlow::btnStartClick);
+    connect(form.bt_neu, &QPushButton::clicked, this, &TGameFlow::btnStartClick);
     connect(form.rgComputer, &TRadioGroup::Click, this, &TGameFlow::rgComputerClick);
     connect(form.rgWhiteOnTop, &TRadioGroup::Click, this, &TGameFlow::rgWhiteOnTopClick);
     connect(form.tbDepth, &TTrackBar::valueChanged, this, &TGameFlow::tbDepthChange);

@@ -41,7 +41,7 @@ TMenuAndHover::TMenuAndHover(TZorvChessForm& form)
     connect(form.btnMenue, &TClickImage::Click, this, &TMenuAndHover::btnMenueClick);
     connect(form.BtnEndeG, &TClickImage::Click, this, &TMenuAndHover::btn_endeClick);
     connect(form.BtnEndeR, &TClickImage::Click, this, &TMenuAndHover::btn_endeClick);
-    connect(form.MenuEntries[7], &QPushButton::clicked, this, &TMenuAndHover::btn_endeClick);
+    connect(form.bt_ende, &QPushButton::clicked, this, &TMenuAndHover::btn_endeClick);
     connect(form.btnMinimize, &TGlassButton::clicked, this, &TMenuAndHover::btnMinimizeClick);
 }
 

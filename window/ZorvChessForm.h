@@ -109,7 +109,16 @@ public:
     TClickImage* BtnEndeR;
     TClickImage* btnUndo;
     QFrame* p_menue;
+    // The menu's entries from top to bottom, and by name.
     std::array<QPushButton*, 8> MenuEntries;
+    QPushButton* bt_neu;
+    QPushButton* btnDruck;
+    QPushButton* bt_Schachaufgabe;
+    QPushButton* bt_mail;
+    QPushButton* bt_download;
+    QPushButton* bt_AutoUpdate;
+    QPushButton* bt_helpm;
+    QPushButton* bt_ende;
     QFrame* panLoad;
     TGlassButton* btnLoadOk;
     TGlassButton* btnLoadCancel;

@@ -225,6 +225,14 @@ void TZorvChessForm::CreateMenuPanel()
         SetHint(button, QString::fromUtf8(entry.Hint));
         MenuEntries[i] = button;
     }
+    bt_neu = MenuEntries[0];
+    btnDruck = MenuEntries[1];
+    bt_Schachaufgabe = MenuEntries[2];
+    bt_mail = MenuEntries[3];
+    bt_download = MenuEntries[4];
+    bt_AutoUpdate = MenuEntries[5];
+    bt_helpm = MenuEntries[6];
+    bt_ende = MenuEntries[7];
     for (int y : {80, 192})
     {
         auto* line = new QFrame(paper);

@@ -139,7 +139,7 @@ TEST_F(MenuAndHover, NewGameClosesTheMenuAndTheBalloon)
     Hover(form->btnMenue);
     SetApplicationHint(QStringLiteral("Neues Spiel beginnen"));
     ASSERT_TRUE(form->p_menue->isVisible());
-    form->MenuEntries[0]->click();
+    form->bt_neu->click();
     EXPECT_FALSE(form->p_menue->isVisible());
     EXPECT_TRUE(OpenBalloons().isEmpty());
     EXPECT_TRUE(Game().GameRunning);
