@@ -205,7 +205,12 @@ void TZorvChessForm::closeEvent(QCloseEvent* event)
     if (game.Thinking())
         game.StopThinking();
     game.StopGame();
+    // No hint of the closing window may open a balloon any more: a visible balloon keeps Qt from
+    // ending the program by itself when its last window closes.
+    SetHintHandler({});
+    TBalloonControl::CloseAllBalloons();
     event->accept();
+    emit Closed();
 }
 
 void TZorvChessForm::SetStatus(const QString& text)

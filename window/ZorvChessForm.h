@@ -88,6 +88,11 @@ public:
     void btnMenueClick();
     void btn_endeClick();
 
+signals:
+    // The window has closed: the program ends.
+    void Closed();
+
+public:
     // ---- Controls ----
     QFrame* PanHaupt;
     TShader* PanBrett;

@@ -1,6 +1,6 @@
 // The program's entry: German standard texts, the game window, the message loop.
 #include "services/Services.h"
-#include "window/ZorvChessForm.h"
+#include "window/ProgramStart.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,7 +19,5 @@ int main(int argc, char** argv)
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    TZorvChessForm form;
-    form.show();
-    return QApplication::exec();
+    return RunGameWindow();
 }
