@@ -1,4 +1,6 @@
-// The program's entry: German standard texts, the game window, the message loop.
+// The program's entry: German standard texts, the program's own fonts, the game window, the
+// message loop.
+#include "widgets/DesignedFonts.h"
 #include "window/ZorvChessForm.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@ int main(int argc, char** argv)
     if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    LoadDesignedFonts();
 
     TZorvChessForm form;
     form.show();
