@@ -104,7 +104,8 @@ QFont TRadioGroup::CaptionFont() const
 
 QRect TRadioGroup::CaptionGap() const
 {
-    const QFontMetrics metrics = fontMetrics();
+    // Measured in the caption's own bold font, so the frame line stops short of its end.
+    const QFontMetrics metrics(CaptionFont());
     return {Margin, 0, metrics.horizontalAdvance(m_caption) + 6, metrics.height()};
 }
 
