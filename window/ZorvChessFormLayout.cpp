@@ -343,10 +343,6 @@ void TZorvChessForm::CreateDisplayChoices()
     lbZeitSchwarz = MakeLabel(Display, QStringLiteral("Zeit schwarz:"), QRect(70, 530, 80, 13));
     lbTimeWeiss = MakeLabel(Display, QString(), QRect(155, 512, 48, 13));
     lbTimeSchwarz = MakeLabel(Display, QString(), QRect(155, 530, 48, 13));
-    // "00:00:00" must fit between x 155 and the panel's edge, also in fonts wider than the
-    // window's designed one.
-    for (QLabel* clock : {lbTimeWeiss, lbTimeSchwarz})
-        clock->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 10));
     i_logo = Image(Display, QStringLiteral(":/window/logo.png"), QRect(25, 512, 23, 32), QString());
     i_logo->setCursor(Qt::PointingHandCursor);
     for (int y : {32, 379, 504})

@@ -1,5 +1,7 @@
-// The program's entry: German standard texts, the game window, the message loop.
+// The program's entry: German standard texts, the program's own fonts, the game window, the
+// message loop.
 #include "services/Services.h"
+#include "widgets/DesignedFonts.h"
 #include "window/ProgramStart.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@ int main(int argc, char** argv)
     if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    LoadDesignedFonts();
 
     return RunGameWindow();
 }
