@@ -49,10 +49,6 @@ struct TSearchIteration
     std::span<const TEngineMove> PV;
 };
 
-// Why the engine cannot take a position (it trusts castling rights and the en-passant square),
-// or an empty text when it can.
-std::string_view EnginePositionProblem(const TPositionSnapshot& position);
-
 class TEngine
 {
 public:

@@ -5,6 +5,7 @@
 #include "chess/ChessThread.h"
 #include "chess/Engine.h"
 #include "chess/Fen.h"
+#include "chess/PositionCheck.h"
 #include "tools/zorv-engine/Commands.h"
 
 #include <atomic>
@@ -146,8 +147,9 @@ private:
         auto position = ParseFen(fen);
         if (!position)
             return Say("info string not a valid FEN position:" + fen);
-        if (const auto problem = EnginePositionProblem(*position); !problem.empty())
-            return Say("info string position refused: " + std::string(problem));
+        if (const TPositionFault fault = FindPositionFault(*position);
+            fault != TPositionFault::None)
+            return Say("info string position refused: " + std::string(PositionFaultText(fault)));
         if (movesAt != std::string::npos)
         {
             std::istringstream moves(rest.substr(movesAt + 6));
