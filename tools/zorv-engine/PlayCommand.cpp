@@ -5,6 +5,7 @@
 #include "tools/zorv-engine/Commands.h"
 
 #include <iostream>
+#include <string_view>
 
 namespace
 {
@@ -12,7 +13,9 @@ struct TPlayRequest
 {
     std::optional<TPositionSnapshot> Start;
     bool Setup = false;
-    std::vector<std::string> Items; // moves like "e2e4", "undo", "finish-white", "finish-black"
+    // Moves like "e2e4" or "a7a8n" (a pawn promoting to a knight), "undo", "finish-white",
+    // "finish-black".
+    std::vector<std::string> Items;
 };
 
 // Keeps the clips the last item asked for.
@@ -25,7 +28,10 @@ public:
 
 bool IsMoveText(const std::string& text)
 {
-    return text.size() == 4 && SquareFromName(text.substr(0, 2)) != Square::None &&
+    const bool promotionFits =
+        text.size() == 4 ||
+        (text.size() == 5 && std::string_view("nbrq").find(text[4]) != std::string_view::npos);
+    return promotionFits && SquareFromName(text.substr(0, 2)) != Square::None &&
            SquareFromName(text.substr(2, 2)) != Square::None;
 }
 
@@ -89,8 +95,12 @@ bool RunItem(TChessGame& game, const std::string& item)
     else if (item == "finish-white" || item == "finish-black")
         game.FinishSetup(item == "finish-white");
     else
+    {
+        // A promoting pawn becomes the piece the move names, a queen when it names none.
+        game.PromotionPiece = item.size() == 5 ? item[4] : 'q';
         return game.PlayMove(SquareFromName(item.substr(0, 2)), SquareFromName(item.substr(2, 2)),
                              false);
+    }
     return true;
 }
 
