@@ -109,7 +109,7 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < deadline)
         {
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+            if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
             {
                 m_pid = -1;
                 return true;
@@ -119,8 +119,12 @@ public:
         return false;
     }
 
+    // After Exited: the exit status, -1 when the process ended by a signal.
+    int ExitStatus() const { return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1; }
+
 private:
     pid_t m_pid = -1;
+    int m_status = 0;
     int m_in = -1;
     int m_out = -1;
     std::string m_buffer;
@@ -201,4 +205,23 @@ TEST(UciCommand, MalformedInputIsExplainedAndIgnored)
     EXPECT_EQ(engine.ReadUntil("Nodes searched").back(), "Nodes searched: 8902");
     engine.CloseInput(); // end of input ends the session like quit
     EXPECT_TRUE(engine.Exited(10s));
+}
+
+// A GUI closing the pipe right after "quit" while a search runs: the session ends in order and
+// nothing is touched after its end (the sanitizer builds abort on such a touch). The race hit
+// about one run in five with gaps of a few milliseconds, so it is run repeatedly.
+TEST(UciCommand, InputEndingJustAfterQuitEndsCleanly)
+{
+    for (int run = 0; run < 20; ++run)
+    {
+        TUciProcess engine;
+        for (const char* line : {"uci", "isready", "position startpos", "go depth 6"})
+            engine.Send(line);
+        usleep(200000);
+        engine.Send("quit");
+        usleep(static_cast<useconds_t>(run % 5) * 2000);
+        engine.CloseInput();
+        ASSERT_TRUE(engine.Exited(10s)) << "run " << run;
+        EXPECT_EQ(engine.ExitStatus(), 0) << "run " << run;
+    }
 }

@@ -7,6 +7,7 @@
 #include "chess/Fen.h"
 #include "chess/PositionCheck.h"
 #include "tools/zorv-engine/Commands.h"
+#include "tools/zorv-engine/LineReader.h"
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -61,22 +63,18 @@ public:
 
     int Run()
     {
-        std::thread reader(
-            [this]
-            {
-                std::string line;
-                while (std::getline(std::cin, line))
-                    m_queue.Post([this, line] { Handle(line); });
-                m_queue.Post([this] { Handle("quit"); });
-            });
+        // Joined when Run ends, while the queue it posts into still exists.
+        TLineReader reader(
+            STDIN_FILENO,
+            [this](std::string line)
+            { m_queue.Post([this, line = std::move(line)] { Handle(line); }); },
+            [this] { m_queue.Post([this] { Handle("quit"); }); });
         while (!m_quit)
         {
             m_queue.RunOne(std::chrono::milliseconds(10));
             if (m_deadline && TClock::now() >= *m_deadline)
                 StopSearch();
         }
-        // The reader may still be blocked on input; the process ends with it.
-        reader.detach();
         return 0;
     }
 
