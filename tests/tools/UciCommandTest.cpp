@@ -194,7 +194,7 @@ TEST(UciCommand, MalformedInputIsExplainedAndIgnored)
 {
     TUciProcess engine;
     for (const char* line : {"position", "position fen not/a/fen w", "position startpos moves e2e5",
-                             "go depth", "setoption name Level value 12", "frobnicate"})
+                             "setoption name Level value 12", "frobnicate"})
     {
         engine.Send(line);
         const auto answer = engine.ReadLine();
@@ -205,6 +205,48 @@ TEST(UciCommand, MalformedInputIsExplainedAndIgnored)
     EXPECT_EQ(engine.ReadUntil("Nodes searched").back(), "Nodes searched: 8902");
     engine.CloseInput(); // end of input ends the session like quit
     EXPECT_TRUE(engine.Exited(10s));
+}
+
+// Whatever follows "go", the engine searches and answers exactly one bestmove: GUIs send words
+// this engine does not know, numbers of any size, and fractions.
+TEST(UciCommand, EveryGoEndsInExactlyOneBestMove)
+{
+    TUciProcess engine;
+    engine.Send("setoption name Level value 2");
+    for (const char* go :
+         {"go ponder", "go searchmoves e2e4 d2d4", "go depth", "go depth x",
+          "go movetime 99999999999", "go movetime 99999999999999999999999",
+          "go wtime 5099.91 btime 5099.91", "go btime 5099.91",
+          "go depth 2 nodes 100 mate 3 frobnicate", "go movestogo", "go wtime -50"})
+    {
+        engine.Send("position startpos moves e2e4");
+        engine.Send(go);
+        const auto lines = engine.ReadUntil("bestmove");
+        ASSERT_FALSE(lines.empty()) << go;
+        EXPECT_EQ(lines.back().size(), std::string("bestmove e7e5").size()) << go;
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find("info string"), std::string::npos) << go << ": " << line;
+        // A stop after the answer gives no second one.
+        engine.Send("stop");
+        engine.Send("isready");
+        EXPECT_EQ(engine.ReadLine(), "readyok") << go;
+    }
+}
+
+// On a nearly empty clock the engine answers from depth 1 at once instead of thinking into
+// time it does not have.
+TEST(UciCommand, NearlyEmptyClockAnswersFromDepthOne)
+{
+    TUciProcess engine;
+    engine.Send("setoption name Level value 8");
+    engine.Send("position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
+    for (const char* go : {"go wtime 20 btime 60000", "go wtime 1 winc 0", "go wtime -5"})
+    {
+        engine.Send(go);
+        const auto lines = engine.ReadUntil("bestmove");
+        ASSERT_EQ(lines.size(), 2u) << go;
+        EXPECT_EQ(lines[0].rfind("info depth 1 ", 0), 0u) << go << ": " << lines[0];
+    }
 }
 
 // A GUI closing the pipe right after "quit" while a search runs: the session ends in order and

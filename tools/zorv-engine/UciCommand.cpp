@@ -3,15 +3,20 @@
 // search runs on the engine thread, so "stop" is answered at once.
 #include "chess/CallQueue.h"
 #include "chess/ChessThread.h"
+#include "chess/ClockBudget.h"
 #include "chess/Engine.h"
 #include "chess/Fen.h"
 #include "chess/PositionCheck.h"
 #include "tools/zorv-engine/Commands.h"
 #include "tools/zorv-engine/LineReader.h"
+#include "tools/zorv-engine/UciGo.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <iostream>
+#include <iterator>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -71,7 +76,7 @@ public:
             [this] { m_queue.Post([this] { Handle("quit"); }); });
         while (!m_quit)
         {
-            m_queue.RunOne(std::chrono::milliseconds(10));
+            m_queue.RunOne(TimeToWait());
             if (m_deadline && TClock::now() >= *m_deadline)
                 StopSearch();
         }
@@ -79,6 +84,17 @@ public:
     }
 
 private:
+    // Until the next command, but not past the search's deadline: a clock is kept to the
+    // millisecond.
+    std::chrono::milliseconds TimeToWait() const
+    {
+        constexpr std::chrono::milliseconds idle(100);
+        if (!m_deadline)
+            return idle;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*m_deadline - TClock::now());
+        return std::clamp(left, std::chrono::milliseconds(0), idle);
+    }
+
     void Handle(const std::string& line)
     {
         std::istringstream words(line);
@@ -195,36 +211,24 @@ private:
     void Go(std::istringstream& words)
     {
         StopSearch();
-        int depth = m_level;
-        std::optional<int> moveTime;
-        int ownTime = -1, ownIncrement = 0, movesToGo = 30;
-        m_infinite = false;
-        std::string word;
-        while (words >> word)
+        const TGoRequest go = ParseGo({std::istream_iterator<std::string>(words), {}});
+        if (go.Perft)
+            return Perft(go.PerftDepth);
+        int depth = go.Depth.value_or(m_level);
+        std::optional<std::chrono::milliseconds> budget = go.MoveTime;
+        const int mover = m_position.WhiteToMove ? 0 : 1;
+        if (!budget && go.Time[mover])
         {
-            int value = 0;
-            if (word == "infinite")
-            {
-                m_infinite = true;
-                continue;
-            }
-            if (!(words >> value))
-                return Say("info string go " + word + " needs a number");
-            if (word == "depth")
-                depth = value;
-            else if (word == "perft")
-                return Perft(value);
-            else if (word == "movetime")
-                moveTime = value;
-            else if (word == (m_position.WhiteToMove ? "wtime" : "btime"))
-                ownTime = value;
-            else if (word == (m_position.WhiteToMove ? "winc" : "binc"))
-                ownIncrement = value;
-            else if (word == "movestogo" && value > 0)
-                movesToGo = value;
+            const TMoveBudget clock =
+                BudgetForClock(*go.Time[mover], go.Increment[mover], go.MovesToGo);
+            if (clock.DepthOneOnly)
+                depth = 1;
+            else
+                budget = clock.Time;
         }
-        if (!moveTime && ownTime >= 0)
-            moveTime = ownTime / movesToGo + ownIncrement / 2;
+        m_infinite = go.Infinite;
+        if (m_infinite)
+            budget.reset();
 
         // Stopped before its first iteration ends, the search still answers a legal move.
         m_bestMove.store(FirstLegalMove());
@@ -233,8 +237,8 @@ private:
         const TClock::time_point started = TClock::now();
         m_started.store(started);
         m_deadline.reset();
-        if (moveTime)
-            m_deadline = started + std::chrono::milliseconds(std::max(*moveTime, 1));
+        if (budget)
+            m_deadline = started + std::max(*budget, std::chrono::milliseconds(1));
         m_thread.Wake({m_position, 0, depth, TThreadPriority::tpNormal});
     }
 
@@ -244,14 +248,14 @@ private:
         return moves.empty() ? 0 : moves.front();
     }
 
-    void Perft(int depth)
+    void Perft(std::int64_t depth)
     {
         const auto started = TClock::now();
         std::uint64_t total = 0;
         for (const TEngineMove move : RootMoves(m_position))
         {
             m_board.MakeEngineMove(move);
-            const std::uint64_t leaves = depth > 1 ? m_board.Perft(depth - 1) : 1;
+            const std::uint64_t leaves = depth > 1 ? m_board.Perft(static_cast<int>(depth) - 1) : 1;
             m_board.UndoEngineMove();
             total += leaves;
             Say(MoveText(move) + ": " + std::to_string(leaves));
