@@ -193,8 +193,9 @@ TEST(UciCommand, StopEndsADeepSearchWithALegalMove)
 TEST(UciCommand, MalformedInputIsExplainedAndIgnored)
 {
     TUciProcess engine;
-    for (const char* line : {"position", "position fen not/a/fen w", "position startpos moves e2e5",
-                             "setoption name Level value 12", "frobnicate"})
+    for (const char* line :
+         {"position", "position fen not/a/fen w", "position startpos moves e2e5",
+          "setoption name Level value 12", "frobnicate", "go perft", "go perft 0", "go perft 100"})
     {
         engine.Send(line);
         const auto answer = engine.ReadLine();
@@ -231,6 +232,25 @@ TEST(UciCommand, EveryGoEndsInExactlyOneBestMove)
         engine.Send("isready");
         EXPECT_EQ(engine.ReadLine(), "readyok") << go;
     }
+}
+
+// A count that takes hours runs beside the command loop: isready is answered at once, stop and
+// quit end the count.
+TEST(UciCommand, PerftLeavesTheCommandLoopFree)
+{
+    TUciProcess engine;
+    engine.Send("position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
+    engine.Send("go perft 7");
+    engine.Send("isready");
+    EXPECT_EQ(engine.ReadLine(), "readyok");
+    engine.Send("stop");
+    engine.Send("isready");
+    const auto lines = engine.ReadUntil("readyok");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "info string perft stopped");
+    engine.Send("go perft 7");
+    engine.Send("quit");
+    EXPECT_TRUE(engine.Exited(10s));
 }
 
 // On a nearly empty clock the engine answers from depth 1 at once instead of thinking into

@@ -10,6 +10,7 @@
 #include "tools/zorv-engine/Commands.h"
 #include "tools/zorv-engine/LineReader.h"
 #include "tools/zorv-engine/UciGo.h"
+#include "tools/zorv-engine/UciPerft.h"
 
 #include <algorithm>
 #include <atomic>
@@ -182,17 +183,7 @@ private:
     std::vector<TEngineMove> RootMoves(const TPositionSnapshot& position)
     {
         m_board.LoadPosition(position);
-        m_board.Generate();
-        std::vector<TEngineMove> moves;
-        for (int i = m_board.PlyFirst[0]; i < m_board.PlyEnd[0]; ++i)
-        {
-            const TEngineMove move = m_board.MoveStack[i].Move;
-            if (!m_board.MakeEngineMove(move))
-                continue;
-            m_board.UndoEngineMove();
-            moves.push_back(move);
-        }
-        return moves;
+        return LegalEngineMoves(m_board);
     }
 
     bool MakeMove(TPositionSnapshot& position, const std::string& text)
@@ -250,21 +241,10 @@ private:
 
     void Perft(std::int64_t depth)
     {
-        const auto started = TClock::now();
-        std::uint64_t total = 0;
-        for (const TEngineMove move : RootMoves(m_position))
-        {
-            m_board.MakeEngineMove(move);
-            const std::uint64_t leaves = depth > 1 ? m_board.Perft(static_cast<int>(depth) - 1) : 1;
-            m_board.UndoEngineMove();
-            total += leaves;
-            Say(MoveText(move) + ": " + std::to_string(leaves));
-        }
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - started);
-        Say("info string perft " + std::to_string(depth) + " time " + std::to_string(ms.count()) +
-            " ms");
-        Say("Nodes searched: " + std::to_string(total));
+        if (depth < 1 || depth > TPerftRun::MaxDepth)
+            return Say("info string go perft needs a depth 1.." +
+                       std::to_string(TPerftRun::MaxDepth));
+        m_perft = std::make_unique<TPerftRun>(m_position, static_cast<int>(depth), Say);
     }
 
     // Engine thread: one finished iteration.
@@ -302,6 +282,7 @@ private:
 
     void StopSearch()
     {
+        m_perft.reset();
         if (!m_searching)
             return;
         m_thread.Stop(true);
@@ -329,6 +310,7 @@ private:
     std::atomic<TClock::time_point> m_started{};
     std::atomic<std::uint64_t> m_nodes{0};
     std::atomic<TEngineMove> m_bestMove{0};
+    std::unique_ptr<TPerftRun> m_perft;
     TChessThread m_thread; // last: its thread starts once the session exists
 };
 } // namespace
