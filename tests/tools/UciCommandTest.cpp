@@ -234,6 +234,27 @@ TEST(UciCommand, EveryGoEndsInExactlyOneBestMove)
     }
 }
 
+// A move list with an illegal move counts up to that move; a position no game can reach is
+// refused and the one before stays.
+TEST(UciCommand, PositionKeepsWhatItCanUse)
+{
+    TUciProcess engine;
+    engine.Send("setoption name Level value 1");
+    engine.Send("position startpos moves e2e4 e7e5 g1f3 zzzz b8c6");
+    EXPECT_EQ(engine.ReadLine(),
+              "info string not played from the first illegal move on: zzzz b8c6");
+    engine.Send("go");
+    // Black to move after 2. Nf3: a Black pawn or piece moves from rank 7 or 8.
+    const std::string afterNf3 = BestMoveOf(engine.ReadUntil("bestmove"));
+    ASSERT_EQ(afterNf3.size(), 4u);
+    EXPECT_TRUE(afterNf3[1] == '7' || afterNf3[1] == '8') << afterNf3;
+
+    engine.Send("position fen 4k3/8/8/8/8/8/4R3/4K3 w - - 0 1");
+    EXPECT_EQ(engine.ReadLine(), "info string position refused: the side not to move is in check");
+    engine.Send("go");
+    EXPECT_EQ(BestMoveOf(engine.ReadUntil("bestmove")), afterNf3);
+}
+
 // A count that takes hours runs beside the command loop: isready is answered at once, stop and
 // quit end the count.
 TEST(UciCommand, PerftLeavesTheCommandLoopFree)

@@ -165,17 +165,23 @@ private:
         if (const TPositionFault fault = FindPositionFault(*position);
             fault != TPositionFault::None)
             return Say("info string position refused: " + std::string(PositionFaultText(fault)));
+        StopSearch();
         if (movesAt != std::string::npos)
         {
+            // As GUIs expect: the moves up to the first illegal one count, the rest is reported.
             std::istringstream moves(rest.substr(movesAt + 6));
-            std::string text;
-            while (moves >> text)
+            const std::vector<std::string> texts{std::istream_iterator<std::string>(moves), {}};
+            auto text = texts.begin();
+            while (text != texts.end() && MakeMove(*position, *text))
+                ++text;
+            if (text != texts.end())
             {
-                if (!MakeMove(*position, text))
-                    return Say("info string illegal move " + text + "; position not changed");
+                std::string notPlayed;
+                for (; text != texts.end(); ++text)
+                    notPlayed += " " + *text;
+                Say("info string not played from the first illegal move on:" + notPlayed);
             }
         }
-        StopSearch();
         m_position = *position;
     }
 
