@@ -255,6 +255,27 @@ TEST(UciCommand, PositionKeepsWhatItCanUse)
     EXPECT_EQ(BestMoveOf(engine.ReadUntil("bestmove")), afterNf3);
 }
 
+// The game known from "position ... moves" keeps the better side from a third repetition: a rook
+// up, White plays Kg1-f2 in this position unless it has twice led to the same position before.
+TEST(UciCommand, TheBetterSideDoesNotRepeatTheGamesPositionAThirdTime)
+{
+    TUciProcess engine;
+    engine.Send("setoption name Level value 3");
+    engine.Send("position fen 6k1/6pp/8/8/8/8/1R4PP/6K1 w - - 0 1");
+    engine.Send("go");
+    EXPECT_EQ(BestMoveOf(engine.ReadUntil("bestmove")), "g1f2");
+    engine.Send("position fen 6k1/6pp/8/8/8/8/1R3KPP/8 b - - 1 1 moves g8f8 f2g1 f8g8 g1f2 g8f8 "
+                "f2g1 f8g8");
+    engine.Send("go");
+    const auto lines = engine.ReadUntil("bestmove");
+    ASSERT_GE(lines.size(), 2u);
+    const std::string best = BestMoveOf(lines);
+    EXPECT_NE(best, "g1f2");
+    // The last iteration reported is the one the move came from.
+    EXPECT_NE(lines[lines.size() - 2].find(" pv " + best), std::string::npos)
+        << lines[lines.size() - 2];
+}
+
 // A count that takes hours runs beside the command loop: isready is answered at once, stop and
 // quit end the count.
 TEST(UciCommand, PerftLeavesTheCommandLoopFree)

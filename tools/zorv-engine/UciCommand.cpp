@@ -7,6 +7,7 @@
 #include "chess/Engine.h"
 #include "chess/Fen.h"
 #include "chess/PositionCheck.h"
+#include "chess/SnapshotMove.h"
 #include "tools/zorv-engine/Commands.h"
 #include "tools/zorv-engine/LineReader.h"
 #include "tools/zorv-engine/UciGo.h"
@@ -37,24 +38,6 @@ void Say(const std::string& line)
 {
     std::lock_guard lock(OutputMutex);
     std::cout << line << std::endl;
-}
-
-// The position a snapshot reaches after the engine board has made a move.
-TPositionSnapshot SnapshotOf(const TEngine& engine, const TPositionSnapshot& before)
-{
-    static constexpr char Letters[2][7] = {"PNBRQK", "pnbrqk"};
-    TPositionSnapshot after;
-    after.Board.assign(64, ' ');
-    for (int s = 0; s < 64; ++s)
-        if (engine.Colours[s] != EngineCode::Empty)
-            after.Board[s] = Letters[engine.Colours[s]][engine.Pieces[s]];
-    after.WhiteToMove = engine.Side == EngineCode::White;
-    after.Castling = static_cast<CastleSet>(engine.CastleBits);
-    after.EnPassant =
-        engine.EpSquare >= 0 ? static_cast<Square>(engine.EpSquare + 1) : Square::None;
-    after.HalfMoveClock = engine.ReversibleCount;
-    after.MoveNumber = before.MoveNumber + (before.WhiteToMove ? 0 : 1);
-    return after;
 }
 
 class TUciSession
@@ -118,6 +101,7 @@ private:
         {
             StopSearch();
             m_position = TPositionSnapshot{};
+            m_gamePositions = {RepetitionKey(m_position)};
         }
         else if (command == "position")
             SetPosition(words);
@@ -166,14 +150,16 @@ private:
             fault != TPositionFault::None)
             return Say("info string position refused: " + std::string(PositionFaultText(fault)));
         StopSearch();
+        // The game's positions, so the engine can keep clear of a repetition.
+        std::vector<TPositionKey> seen = {RepetitionKey(*position)};
         if (movesAt != std::string::npos)
         {
             // As GUIs expect: the moves up to the first illegal one count, the rest is reported.
             std::istringstream moves(rest.substr(movesAt + 6));
             const std::vector<std::string> texts{std::istream_iterator<std::string>(moves), {}};
             auto text = texts.begin();
-            while (text != texts.end() && MakeMove(*position, *text))
-                ++text;
+            for (; text != texts.end() && MakeMove(*position, *text); ++text)
+                seen.push_back(RepetitionKey(*position));
             if (text != texts.end())
             {
                 std::string notPlayed;
@@ -183,6 +169,7 @@ private:
             }
         }
         m_position = *position;
+        m_gamePositions = std::move(seen);
     }
 
     // The moves the engine accepts in a position; the board is left on that position.
@@ -198,8 +185,7 @@ private:
         {
             if (MoveText(move) != text)
                 continue;
-            m_board.MakeEngineMove(move);
-            position = SnapshotOf(m_board, position);
+            position = SnapshotAfterMove(position, move);
             return true;
         }
         return false;
@@ -227,8 +213,9 @@ private:
         if (m_infinite)
             budget.reset();
 
+        const std::vector<TEngineMove> allowed = RootMoves(m_position);
         // Stopped before its first iteration ends, the search still answers a legal move.
-        m_bestMove.store(FirstLegalMove());
+        m_bestMove.store(allowed.empty() ? 0 : allowed.front());
         m_nodes = 0;
         m_searching = true;
         const TClock::time_point started = TClock::now();
@@ -236,13 +223,7 @@ private:
         m_deadline.reset();
         if (budget)
             m_deadline = started + std::max(*budget, std::chrono::milliseconds(1));
-        m_thread.Wake({m_position, 0, depth, TThreadPriority::tpNormal});
-    }
-
-    TEngineMove FirstLegalMove()
-    {
-        const std::vector<TEngineMove> moves = RootMoves(m_position);
-        return moves.empty() ? 0 : moves.front();
+        m_thread.Wake({m_position, 0, depth, TThreadPriority::tpNormal, m_gamePositions, {}});
     }
 
     void Perft(std::int64_t depth)
@@ -308,6 +289,8 @@ private:
     TCallQueue m_queue;
     TEngine m_board; // main thread: applies the moves of "position"
     TPositionSnapshot m_position;
+    // Every position of the game, m_position included.
+    std::vector<TPositionKey> m_gamePositions = {RepetitionKey(m_position)};
     int m_level = DefaultLevel;
     bool m_quit = false;
     bool m_searching = false;
