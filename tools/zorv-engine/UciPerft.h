@@ -17,7 +17,7 @@ std::vector<TEngineMove> LegalEngineMoves(TEngine& engine);
 class TPerftRun
 {
 public:
-    // Deeper counts take hours and more; this one takes about a minute from the start position.
+    // Deeper counts take hours and more; this one takes minutes from the start position.
     static constexpr int MaxDepth = 7;
     using TSay = std::function<void(const std::string& line)>;
 
