@@ -234,6 +234,21 @@ TEST(UciCommand, EveryGoEndsInExactlyOneBestMove)
     }
 }
 
+// searchmoves limits the moves searched to its list; a list without a legal move limits nothing.
+TEST(UciCommand, SearchMovesLimitsTheMovesSearched)
+{
+    TUciProcess engine;
+    engine.Send("setoption name Level value 3");
+    engine.Send("position startpos");
+    engine.Send("go searchmoves a2a3");
+    EXPECT_EQ(BestMoveOf(engine.ReadUntil("bestmove")), "a2a3");
+    engine.Send("go depth 2 searchmoves h2h3 b1a3 wtime 60000");
+    const std::string best = BestMoveOf(engine.ReadUntil("bestmove"));
+    EXPECT_TRUE(best == "h2h3" || best == "b1a3") << best;
+    engine.Send("go searchmoves e2e5 a7a6");
+    EXPECT_EQ(BestMoveOf(engine.ReadUntil("bestmove")).size(), 4u);
+}
+
 // A move list with an illegal move counts up to that move; a position no game can reach is
 // refused and the one before stays.
 TEST(UciCommand, PositionKeepsWhatItCanUse)

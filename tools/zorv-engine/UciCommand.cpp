@@ -213,7 +213,24 @@ private:
         if (m_infinite)
             budget.reset();
 
-        const std::vector<TEngineMove> allowed = RootMoves(m_position);
+        // The moves a GUI left out of its "searchmoves" list are not played; a list without a
+        // legal move restricts nothing.
+        std::vector<TEngineMove> allowed = RootMoves(m_position);
+        std::vector<TEngineMove> excluded;
+        if (!go.SearchMoves.empty())
+        {
+            const auto unlisted = [&go](TEngineMove move)
+            {
+                return std::find(go.SearchMoves.begin(), go.SearchMoves.end(), MoveText(move)) ==
+                       go.SearchMoves.end();
+            };
+            std::copy_if(allowed.begin(), allowed.end(), std::back_inserter(excluded), unlisted);
+            if (excluded.size() < allowed.size())
+                std::erase_if(allowed, unlisted);
+            else
+                excluded.clear();
+        }
+
         // Stopped before its first iteration ends, the search still answers a legal move.
         m_bestMove.store(allowed.empty() ? 0 : allowed.front());
         m_nodes = 0;
@@ -223,7 +240,7 @@ private:
         m_deadline.reset();
         if (budget)
             m_deadline = started + std::max(*budget, std::chrono::milliseconds(1));
-        m_thread.Wake({m_position, 0, depth, TThreadPriority::tpNormal, m_gamePositions, {}});
+        m_thread.Wake({m_position, 0, depth, TThreadPriority::tpNormal, m_gamePositions, excluded});
     }
 
     void Perft(std::int64_t depth)
