@@ -21,7 +21,6 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -304,7 +303,7 @@ private:
     }
 
     TCallQueue m_queue;
-    TEngine m_board; // main thread: applies the moves of "position"
+    TEngine m_board; // main thread: lists the legal moves of a position
     TPositionSnapshot m_position;
     // Every position of the game, m_position included.
     std::vector<TPositionKey> m_gamePositions = {RepetitionKey(m_position)};
