@@ -207,9 +207,9 @@ void TChessGame::ClearStatusFlags()
     IsRemis = false;
 }
 
-TChessGame::TPositionKey TChessGame::CurrentKey() const
+TPositionKey TChessGame::CurrentKey() const
 {
-    return {m_Cells, m_WhiteToMove, m_CastlingAllowed, m_EnPassant};
+    return RepetitionKey(Snapshot());
 }
 
 void TChessGame::BeginCountingPositions()
@@ -288,7 +288,7 @@ void TChessGame::StartEngineIfDue()
     {
         // A search already under way is for this very position.
         if (m_Engine && !m_Engine->Busy())
-            m_Engine->Wake({Snapshot(), 0, m_SearchDepth, m_ThinkingPriority});
+            m_Engine->Wake({Snapshot(), 0, m_SearchDepth, m_ThinkingPriority, m_GamePositions, {}});
         return;
     }
     if (!OnCalculateMove || EngineHalted)

@@ -168,16 +168,6 @@ public:
 private:
     using TBoard = std::array<char, 66>;
 
-    // What makes two positions the same for the repetition count.
-    struct TPositionKey
-    {
-        TBoard Board;
-        bool WhiteToMove;
-        CastleSet Castling;
-        Square EnPassant;
-        bool operator==(const TPositionKey&) const = default;
-    };
-
     // Rules (ChessGameRules.cpp).
     bool IsRuleMove(Square from, Square to) const;
     bool HasRuleMove() const;

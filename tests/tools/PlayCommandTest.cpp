@@ -70,7 +70,8 @@ TEST(PlayCommand, RefusedMoveStopsAfterPrintingThePositionReached)
 
 TEST(PlayCommand, BadArgumentsPlayNothing)
 {
-    for (const char* arguments : {"play e2e9", "play --fen", "play --fen 'x y'", "play --what"})
+    for (const char* arguments :
+         {"play e2e9", "play e2e4x", "play --fen", "play --fen 'x y'", "play --what"})
     {
         const TToolRun run = RunEngineTool(arguments);
         EXPECT_EQ(run.Status, 2) << arguments;
@@ -112,6 +113,22 @@ TEST(PlayCommand, UndoInAGameFromAFenReplaysFromThatPosition)
                           "next=weiß move=8 white=1 castling=0 ep=None\n"
                           "clips\n"
                           "events OnPaint OnLegalMove\n");
+}
+
+// The promoted piece shows in the status: a queen or a rook on a8 gives check along the rank.
+TEST(PlayCommand, AFifthLetterChoosesThePromotionPiece)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"a7a8", "schach=1"},  {"a7a8q", "schach=1"}, {"a7a8r", "schach=1"},
+        {"a7a8n", "schach=0"}, {"a7a8b", "schach=0"},
+    };
+    for (const auto& [move, check] : rows)
+    {
+        const TToolRun run =
+            RunEngineTool(std::string("play --fen '4k3/P7/8/8/8/8/8/4K3 w - - 0 1' ") + move);
+        EXPECT_EQ(run.Status, 0) << move;
+        EXPECT_NE(LineOf(run.Output, 1).find(check), std::string::npos) << move << run.Output;
+    }
 }
 
 // White would be due after the two set-up moves; Black gets the move, so White's half-move of

@@ -12,7 +12,9 @@ struct TPlayRequest
 {
     std::optional<TPositionSnapshot> Start;
     bool Setup = false;
-    std::vector<std::string> Items; // moves like "e2e4", "undo", "finish-white", "finish-black"
+    // Moves like "e2e4" or "a7a8n" (a pawn promoting to a knight), "undo", "finish-white",
+    // "finish-black".
+    std::vector<std::string> Items;
 };
 
 // Keeps the clips the last item asked for.
@@ -22,11 +24,6 @@ public:
     std::vector<std::string> Clips;
     void SpeakClip(const std::string& name) override { Clips.push_back(name); }
 };
-
-bool IsMoveText(const std::string& text)
-{
-    return MoveFromText(text).has_value();
-}
 
 std::optional<TPlayRequest> ParseRequest(const TCommandArgs& args)
 {
@@ -53,7 +50,8 @@ std::optional<TPlayRequest> ParseRequest(const TCommandArgs& args)
     for (; i < args.size(); ++i)
     {
         const std::string& item = args[i];
-        if (item != "undo" && item != "finish-white" && item != "finish-black" && !IsMoveText(item))
+        if (item != "undo" && item != "finish-white" && item != "finish-black" &&
+            !MoveFromText(item))
         {
             std::cerr << "zorv-engine: not a move: \"" << item << "\"\n";
             return std::nullopt;
@@ -94,7 +92,11 @@ bool RunItem(TChessGame& game, const std::string& item)
         return true;
     }
     const auto move = MoveFromText(item);
-    return move && game.PlayMove(move->From, move->To, false);
+    if (!move)
+        return false;
+    // A promoting pawn becomes the piece the move names, a queen when it names none.
+    game.PromotionPiece = move->Promotion != 0 ? move->Promotion : 'q';
+    return game.PlayMove(move->From, move->To, false);
 }
 
 void PrintWords(const char* heading, const std::vector<std::string>& words)
