@@ -84,7 +84,8 @@ public:
                          {
                              auto* window =
                                  qobject_cast<TForm_Message*>(QApplication::activeModalWidget());
-                             if (window == nullptr)
+                             // Its buttons' Alt shortcuts work only once the window is active.
+                             if (window == nullptr || !window->isActiveWindow())
                                  return;
                              poll->stop();
                              poll->deleteLater();
