@@ -2,6 +2,7 @@
 // A shown game window with speech and animation off, and helpers that drive it: moves in
 // coordinate notation, pointer moves onto controls and answers to the message window.
 #include "services/Form_Message.h"
+#include "services/ProgramSettings.h"
 #include "widgets/BalloonControl.h"
 #include "widgets/GlassButton.h"
 #include "widgets/HintList.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -29,6 +31,8 @@ public:
     {
         // The application's hint outlives windows; every test starts without one.
         SetApplicationHint(QString());
+        // Every window starts as on a first run, whatever an earlier window stored at its close.
+        QFile::remove(OpenProgramSettings()->fileName());
         form = std::make_unique<TZorvChessForm>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
