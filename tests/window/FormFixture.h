@@ -16,7 +16,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -46,6 +48,18 @@ public:
         TBalloonControl::CloseAllBalloons();
         form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!blockedSettingsFolder.isEmpty())
+            QFile::remove(blockedSettingsFolder);
+    }
+
+    // Makes every save of the settings fail until the test ends: a file stands where their
+    // folder belongs. Permission bits would not stop the administrator the tests may run as.
+    void BlockSettingsFolder()
+    {
+        blockedSettingsFolder = QFileInfo(OpenProgramSettings()->fileName()).path();
+        QDir(blockedSettingsFolder).removeRecursively();
+        QFile blocker(blockedSettingsFolder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
 
     TChessGame& Game() { return form->Brett->Game(); }
@@ -100,4 +114,5 @@ public:
 
     std::unique_ptr<TZorvChessForm> form;
     QString messageText;
+    QString blockedSettingsFolder;
 };

@@ -351,12 +351,7 @@ using SettingsStoreWindow = FormFixture;
 
 TEST_F(SettingsStoreWindow, CannotSaveShowsTheNoticeAndClosesAnyway)
 {
-    // Permission bits stop no administrator: a file where the folder belongs stops everyone.
-    const QString folder = QFileInfo(SettingsFile()).path();
-    QDir(folder).removeRecursively();
-    QFile blocker(folder);
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    BlockSettingsFolder();
     QSignalSpy closed(form.get(), &TZorvChessForm::Closed);
     AnswerNextMessage([](TForm_Message& window) { window.close(); });
 
@@ -367,6 +362,5 @@ TEST_F(SettingsStoreWindow, CannotSaveShowsTheNoticeAndClosesAnyway)
                                           "Systemadministrator!"));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(closed.count(), 1);
-    QFile::remove(folder);
 }
 } // namespace
