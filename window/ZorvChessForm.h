@@ -31,6 +31,7 @@ class THintList;
 class TMenuAndHover;
 class TMoveList;
 class TRadioGroup;
+class TSettingsStore;
 class TShader;
 class TSpeechAndAnimation;
 class TTrackBar;
@@ -72,6 +73,7 @@ public:
     TWindowMover& WindowMover() { return *m_windowMover; }
     TMoveList& MoveList() { return *m_moveList; }
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
+    TSettingsStore& SettingsStore() { return *m_settingsStore; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -187,4 +189,5 @@ private:
     std::unique_ptr<TWindowMover> m_windowMover;
     std::unique_ptr<TMoveList> m_moveList;
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
+    std::unique_ptr<TSettingsStore> m_settingsStore;
 };

@@ -230,6 +230,14 @@ TEST_F(TextFit, NoticeAndQuestion)
     EXPECT_TRUE(messageText.endsWith(QStringLiteral("Jetzt neues Spiel beginnen?")));
 }
 
+TEST_F(TextFit, NoticeThatTheSettingsCannotBeSaved)
+{
+    BlockSettingsFolder();
+    ExpectAllFit(CheckNextMessage([this] { form->close(); }), {"&Schließen"});
+    EXPECT_TRUE(messageText.startsWith(QStringLiteral("Sie verfügen nicht")))
+        << messageText.toStdString();
+}
+
 // The check itself: each kind of control that cuts its text off is named.
 TEST(TextFitCheck, NamesControlsThatCutTheirTextOff)
 {
