@@ -23,3 +23,4 @@ int RunEval(const TCommandArgs& args);
 int RunBench(const TCommandArgs& args);
 int RunUci(const TCommandArgs& args);
 int RunStopLatency(const TCommandArgs& args);
+int RunRecord(const TCommandArgs& args);

@@ -24,6 +24,11 @@ const TCommand Commands[] = {
     {"eval", "eval FEN...            the engine's evaluation for the side to move", RunEval},
     {"bench", "bench [D]              searches the benchmark positions (depth 6)", RunBench},
     {"uci", "uci                    speaks the UCI protocol on standard input and output", RunUci},
+    {"record",
+     "record [--name N] encode|decode|write [--clocks W B] FILE MOVE...|read FILE\n"
+     "                                     scrambles, writes and reads game records as the "
+     "window does",
+     RunRecord},
     {"stoplatency", "stoplatency [N]        measures N stops of deep searches (200)",
      RunStopLatency},
 };
