@@ -1,0 +1,52 @@
+#include "records/widgets/FileListBox.h"
+
+#include <QDir>
+
+TFileListBox::TFileListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+}
+
+void TFileListBox::SetDirectory(const QString& directory)
+{
+    m_directory = directory;
+    ReadFiles();
+}
+
+void TFileListBox::SetMask(const QString& mask)
+{
+    m_mask = mask;
+    ReadFiles();
+}
+
+void TFileListBox::SetItemHeight(int height)
+{
+    m_itemHeight = height;
+    for (int row = 0; row < count(); ++row)
+        item(row)->setSizeHint(QSize(0, height));
+}
+
+void TFileListBox::ReadFiles()
+{
+    clear();
+    if (m_directory.isEmpty())
+        return;
+    // Without QDir::System, sockets, pipes and devices stay out: a pipe would block its reader.
+    const QStringList names =
+        QDir(m_directory).entryList({m_mask}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names)
+    {
+        auto* entry = new QListWidgetItem(name, this);
+        entry->setSizeHint(QSize(0, m_itemHeight));
+    }
+}
+
+QString TFileListBox::FileName() const
+{
+    const QListWidgetItem* selected = currentItem();
+    if (selected == nullptr || !selected->isSelected())
+        return {};
+    return QDir(m_directory).filePath(selected->text());
+}
