@@ -4,6 +4,7 @@
 
 #include "chess/ChessGame.h"
 #include "records/codec/RecordScrambler.h"
+#include "records/codec/uEncrypt.h"
 
 #include <string>
 #include <vector>
@@ -175,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFileRow{"largest_size", OfSize(MaxRecordFileBytes), TRecordVerdict::Loadable},
         TFileRow{"zero_bytes", "", TRecordVerdict::Empty},
         TFileRow{"blanks_and_line_breaks", " \r\n\r\n", TRecordVerdict::Empty},
-        TFileRow{"unscrambles_to_blanks", FileOf("\x01 "), TRecordVerdict::Empty},
+        TFileRow{"unscrambles_to_blanks", EncryptText(" \r\n\x01 ", 711) + "\r\n",
+                 TRecordVerdict::Empty},
         TFileRow{"one_symbol", "K\r\n", TRecordVerdict::Empty},
         TFileRow{"one_byte_too_large", OfSize(MaxRecordFileBytes + 1), TRecordVerdict::TooLarge},
         TFileRow{"truncated", FileOf(TwoMoves).substr(0, 60), TRecordVerdict::NotARecord},
