@@ -7,6 +7,7 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/WallPaper.h"
 #include "window/ClickImage.h"
+#include "window/LoadPanel.h"
 #include "window/ZorvChessForm.h"
 #include "window/ZorvChessFormLook.h"
 
@@ -87,6 +88,7 @@ void TMenuAndHover::GenericMouseMove(QWidget* sender)
              form.p_menue->isVisible())
         btnMenueClick();
     form.LastHoverControl = sender;
+    form.LoadPanel().FollowPointer(sender);
 
     if (sender == form.btnMinimize)
         form.btnMinimize->SetFontColor(Lime);

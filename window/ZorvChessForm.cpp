@@ -12,8 +12,11 @@
 #include "widgets/TrackBar.h"
 #include "window/ClickImage.h"
 #include "window/GameFlow.h"
+#include "window/LoadPanel.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
+#include "window/ProblemSetup.h"
+#include "window/RecordFile.h"
 #include "window/SettingsStore.h"
 #include "window/SpeechAndAnimation.h"
 #include "window/WindowMover.h"
@@ -91,6 +94,9 @@ void TZorvChessForm::CreateFeatures()
     m_moveList = std::make_unique<TMoveList>(*this);
     m_speechAndAnimation = std::make_unique<TSpeechAndAnimation>(*this);
     m_settingsStore = std::make_unique<TSettingsStore>(*this);
+    m_recordFile = std::make_unique<TRecordFile>(*this);
+    m_loadPanel = std::make_unique<TLoadPanel>(*this);
+    m_problemSetup = std::make_unique<TProblemSetup>(*this);
 }
 
 // The board's events, all bound here.
@@ -280,4 +286,9 @@ void TZorvChessForm::btnMenueClick()
 void TZorvChessForm::btn_endeClick()
 {
     m_menuAndHover->btn_endeClick();
+}
+
+void TZorvChessForm::LeaveProblemSetup()
+{
+    m_problemSetup->LeaveProblemSetup();
 }

@@ -25,12 +25,16 @@ class QLabel;
 class QPushButton;
 class TBalloonControl;
 class TClickImage;
+class TFileListBox;
 class TGameFlow;
 class TGlassButton;
 class THintList;
+class TLoadPanel;
 class TMenuAndHover;
 class TMoveList;
+class TProblemSetup;
 class TRadioGroup;
+class TRecordFile;
 class TSettingsStore;
 class TShader;
 class TSpeechAndAnimation;
@@ -74,6 +78,9 @@ public:
     TMoveList& MoveList() { return *m_moveList; }
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
+    TRecordFile& RecordFile() { return *m_recordFile; }
+    TLoadPanel& LoadPanel() { return *m_loadPanel; }
+    TProblemSetup& ProblemSetup() { return *m_problemSetup; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -89,6 +96,7 @@ public:
     void btnStartClick();
     void btnMenueClick();
     void btn_endeClick();
+    void LeaveProblemSetup();
 
 signals:
     // The window has closed: the program ends.
@@ -127,6 +135,7 @@ public:
     QPushButton* bt_helpm;
     QPushButton* bt_ende;
     QFrame* panLoad;
+    TFileListBox* FileListBox;
     TGlassButton* btnLoadOk;
     TGlassButton* btnLoadCancel;
     TWallPaper* WP_SA;
@@ -190,4 +199,7 @@ private:
     std::unique_ptr<TMoveList> m_moveList;
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
     std::unique_ptr<TSettingsStore> m_settingsStore;
+    std::unique_ptr<TRecordFile> m_recordFile;
+    std::unique_ptr<TLoadPanel> m_loadPanel;
+    std::unique_ptr<TProblemSetup> m_problemSetup;
 };

@@ -1,6 +1,7 @@
 // The window's controls at their designed places, sizes, colours and fonts, and the board's
 // stored settings.
 #include "board/ChessBrd.h"
+#include "records/widgets/FileListBox.h"
 #include "widgets/GlassButton.h"
 #include "widgets/HintList.h"
 #include "widgets/HintService.h"
@@ -244,20 +245,31 @@ void TZorvChessForm::CreateMenuPanel()
 
 void TZorvChessForm::CreateHiddenPanels()
 {
-    // The load panel and the chess-problem panel open over the display column.
-    const QColor loadText(209, 222, 250);
-    panLoad = Panel(PanBrett, QRect(0, 0, 205, 185), QFrame::Sunken, WindowColour);
-    SetTextColour(panLoad, loadText);
-    btnLoadCancel = MakeGlassButton(panLoad, QStringLiteral("Abbruch"), QStringLiteral("Abbruch"),
-                                    QRect(6, 157, 73, 23));
-    btnLoadOk = MakeGlassButton(panLoad, QStringLiteral("Liste &laden"),
-                                QStringLiteral("Spielverlauf laden"), QRect(96, 156, 104, 23));
+    // The load panel opens over the display column, below the button that opens it. Its
+    // caption lies under its controls and shows while they are hidden during a load.
+    panLoad = Panel(PanHaupt, QRect(0, 0, 205, 185), QFrame::Sunken, WindowColour);
+    panLoad->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    SetTextColour(panLoad, PanelText);
+    auto* loadCaption = new QLabel(QStringLiteral("Bitte warten..."), panLoad);
+    loadCaption->setGeometry(panLoad->contentsRect());
+    loadCaption->setAlignment(Qt::AlignCenter);
+    FileListBox = new TFileListBox(panLoad);
+    FileListBox->setGeometry(4, 4, 197, 149);
+    FileListBox->SetMask(QStringLiteral("*.HSC"));
+    FileListBox->SetItemHeight(13);
+    FileListBox->setFocusPolicy(Qt::ClickFocus);
+    QPalette files = FileListBox->palette();
+    files.setColor(QPalette::Base, WindowColour);
+    files.setColor(QPalette::Text, PanelText);
+    files.setColor(QPalette::Highlight, QColor(0, 128, 0));
+    files.setColor(QPalette::HighlightedText, Qt::white);
+    FileListBox->setPalette(files);
+    btnLoadCancel =
+        MakeGlassButton(panLoad, QStringLiteral("Abbruch"), QString(), QRect(6, 157, 73, 23));
+    btnLoadOk = MakeGlassButton(panLoad, QStringLiteral("Liste &laden"), QString(),
+                                QRect(96, 156, 104, 23));
     for (TGlassButton* button : {btnLoadCancel, btnLoadOk})
-    {
-        button->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
-        button->SetFontColor(loadText);
         button->SetOuterBorderColor(Qt::white);
-    }
     panLoad->hide();
 
     WP_SA = Tiled(PanBrett, QStringLiteral(":/window/wallpaper-panel.png"), QRect(0, 0, 205, 290));

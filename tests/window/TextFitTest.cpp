@@ -3,10 +3,12 @@
 // balloons and message windows, as the window opens, in a running game, with the menu open and
 // with a notice or a question on screen.
 #include "FormFixture.h"
+#include "records/widgets/FileListBox.h"
 #include "services/Services.h"
 #include "widgets/TextPlace.h"
 #include "widgets/TrackBar.h"
 #include "window/GameFlow.h"
+#include "window/LoadPanel.h"
 
 #include <functional>
 #include <initializer_list>
@@ -35,6 +37,23 @@ std::vector<TTextPlace> PlacesOf(const QWidget* control)
 {
     if (const auto* glass = qobject_cast<const TGlassButton*>(control))
         return {glass->CaptionPlace()};
+    // The file names stand whole in the load panel's list (the move list's long lines are read
+    // in their item hints instead).
+    if (const auto* files = qobject_cast<const TFileListBox*>(control))
+    {
+        std::vector<TTextPlace> places;
+        const int margin =
+            files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, files) + 1;
+        for (int row = 0; row < files->count(); ++row)
+        {
+            const QRect entry = files->visualItemRect(files->item(row))
+                                    .translated(files->viewport()->pos())
+                                    .adjusted(margin, 0, -margin, 0);
+            places.push_back(BoxPlace(files->item(row)->text(), files->font(),
+                                      Qt::AlignLeft | Qt::AlignVCenter, entry));
+        }
+        return places;
+    }
     if (const auto* group = qobject_cast<const TRadioGroup*>(control))
         return group->TextPlaces();
     if (const auto* bar = qobject_cast<const TTrackBar*>(control))
@@ -236,6 +255,36 @@ TEST_F(TextFit, NoticeThatTheSettingsCannotBeSaved)
     ExpectAllFit(CheckNextMessage([this] { form->close(); }), {"&Schließen"});
     EXPECT_TRUE(messageText.startsWith(QStringLiteral("Sie verfügen nicht")))
         << messageText.toStdString();
+}
+
+TEST_F(TextFit, LoadPanelWithItsFilesAndWhileItLoads)
+{
+    // A record of the program's own name and a file that is none.
+    const QString record = QDir(DataFolder()).filePath(QStringLiteral("ZorvChess_31122024.HSC"));
+    const QString damaged = QDir(DataFolder()).filePath(QStringLiteral("ZorvChess_30122024.HSC"));
+    for (const QString& path : {record, damaged})
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kein Spielverlauf\r\n");
+    }
+    form->LoadPanel().ReadFileList();
+    form->btnLoad->click();
+    ASSERT_TRUE(form->panLoad->isVisible());
+    ExpectAllFit(CheckScreen(form.get()),
+                 {"Abbruch", "Liste &laden", "ZorvChess_30122024.HSC", "ZorvChess_31122024.HSC"});
+
+    TTextCheck loading;
+    AnswerNextMessage(
+        [&](TForm_Message& window)
+        {
+            CheckWindow(form.get(), loading);
+            window.close();
+        });
+    form->btnLoadOk->click();
+    ExpectAllFit(loading, {"Bitte warten..."});
+    for (const QString& path : {record, damaged})
+        QFile::remove(path);
 }
 
 // The check itself: each kind of control that cuts its text off is named.
