@@ -44,35 +44,35 @@ private:
 
 std::string Encode(const std::string& bytes)
 {
-    std::string symbols;
-    symbols.reserve((bytes.size() * 4 + 2) / 3);
+    std::string symbols((bytes.size() * 4 + 2) / 3, '\0');
+    std::size_t out = 0;
     for (std::size_t i = 0; i < bytes.size(); i += 3)
     {
         const std::size_t count = std::min<std::size_t>(3, bytes.size() - i);
         std::uint32_t value = 0;
         for (std::size_t k = 0; k < count; ++k)
-            value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + k]))
-                     << (8 * k);
+            value |= std::uint32_t{static_cast<unsigned char>(bytes[i + k])} << (8 * k);
         for (std::size_t k = 0; k <= count; ++k)
-            symbols += Alphabet[(value >> (6 * k)) & 63];
+            symbols[out++] = Alphabet[(value >> (6 * k)) & 63];
     }
     return symbols;
 }
 
 std::string Decode(std::string_view symbols)
 {
-    std::string bytes;
-    bytes.reserve(symbols.size() * 3 / 4);
+    // Every full group of four gives three bytes, a last group of n symbols n - 1.
+    const std::size_t rest = symbols.size() % 4;
+    std::string bytes(symbols.size() / 4 * 3 + (rest > 0 ? rest - 1 : 0), '\0');
+    std::size_t out = 0;
     for (std::size_t i = 0; i < symbols.size(); i += 4)
     {
         const std::size_t count = std::min<std::size_t>(4, symbols.size() - i);
         std::uint32_t value = 0;
         for (std::size_t k = 0; k < count; ++k)
-            value |=
-                static_cast<std::uint32_t>(SymbolValues[static_cast<unsigned char>(symbols[i + k])])
-                << (6 * k);
+            value |= std::uint32_t{SymbolValues[static_cast<unsigned char>(symbols[i + k])]}
+                     << (6 * k);
         for (std::size_t k = 0; k + 1 < count; ++k)
-            bytes += static_cast<char>((value >> (8 * k)) & 255);
+            bytes[out++] = static_cast<char>((value >> (8 * k)) & 255);
     }
     return bytes;
 }
