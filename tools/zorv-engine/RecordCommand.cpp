@@ -11,6 +11,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -67,6 +68,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& b
     const int handle = mkstemp(temporary.data());
     if (handle < 0)
         return false;
+    // A new file gets the usual permissions, not the temporary file's private ones.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(handle, 0666 & ~mask);
     FILE* file = fdopen(handle, "wb");
     const bool written = file != nullptr &&
                          std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
