@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything and runs every test: the normal build with the
-# format check and all tests, then all tests under AddressSanitizer + UBSan and the core tests
-# under ThreadSanitizer. ZORV_QUICK=1 skips the two sanitizer builds.
+# format check and all tests, then all tests under AddressSanitizer + UBSan, the core tests
+# under ThreadSanitizer and a minute of fuzzing the game-record loader. ZORV_QUICK=1 skips the
+# sanitizer builds and the fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -33,4 +34,6 @@ run_preset dev
 if [[ "${ZORV_QUICK:-0}" != 1 ]]; then
     run_preset asan -LE benchmark
     run_preset tsan -L core -LE benchmark
+    echo "== fuzzing the game-record loader"
+    scripts/fuzz-records.sh 60
 fi

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config clang-format
+    clang libclang-rt-dev
     qt6-base-dev qt6-translations-l10n
     libgl-dev libgtest-dev googletest libpulse-dev
     xvfb xauth xdotool imagemagick poppler-utils fonts-dejavu-core

@@ -1,0 +1,1 @@
+yYEnlDDMYCha0qKbEHqd5kKs
