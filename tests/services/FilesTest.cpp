@@ -1,9 +1,8 @@
 // File and folder helpers.
 #include "services/Services.h"
+#include "support/FileSizeLimit.h"
 
-#include <csignal>
 #include <stdexcept>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -19,31 +18,6 @@ QByteArray FileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Lets no file of this process grow beyond the limit while it lives; writes past it fail.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 } // namespace
 
 TEST(WriteTextFile, ReplacesTheFileWithTheTextAndALineBreak)

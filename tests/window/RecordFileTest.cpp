@@ -6,10 +6,9 @@
 #include "RecordFixture.h"
 #include "records/codec/GameRecord.h"
 #include "records/codec/uEncrypt.h"
+#include "support/FileSizeLimit.h"
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 #include <QLocale>
 
@@ -19,31 +18,6 @@ namespace
 {
 const std::string TwoMovesPlain = "1. E2-E4 Bauer weiß   \r\n1. E7-E5 Bauer schwarz   \r\n"
                                   "00:00:03\r\n00:00:02";
-
-// Lets no file of this process grow beyond a few bytes while it lives; a write beyond them fails
-// instead of ending the process. Permission bits would not stop the administrator CI runs as.
-class TFileSizeLimit
-{
-public:
-    TFileSizeLimit()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit small{16, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 void SetFileTime(const QString& path, const QDateTime& time)
 {
@@ -132,7 +106,7 @@ TEST_F(RecordFile, AWriteThatFailsGivesTheNoticeAndKeepsTheOldFile)
             window.btn_yes->click();
         });
     {
-        const TFileSizeLimit limit;
+        const TFileSizeLimit limit(16);
         form->btnSave->click();
     }
     EXPECT_EQ(messageText, QStringLiteral("Spielverlauf kann nicht gesichert werden."));
