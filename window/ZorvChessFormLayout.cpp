@@ -258,6 +258,7 @@ void TZorvChessForm::CreateHiddenPanels()
     FileListBox->SetMask(QStringLiteral("*.HSC"));
     FileListBox->SetItemHeight(13);
     FileListBox->setFocusPolicy(Qt::ClickFocus);
+    FileListBox->setAccessibleName(QStringLiteral("Spielverlauf laden"));
     QPalette files = FileListBox->palette();
     files.setColor(QPalette::Base, WindowColour);
     files.setColor(QPalette::Text, PanelText);

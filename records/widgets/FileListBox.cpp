@@ -1,6 +1,10 @@
 #include "records/widgets/FileListBox.h"
 
+#include <cmath>
+
 #include <QDir>
+#include <QEvent>
+#include <QFontInfo>
 
 TFileListBox::TFileListBox(QWidget* parent)
     : QListWidget(parent)
@@ -24,8 +28,30 @@ void TFileListBox::SetMask(const QString& mask)
 void TFileListBox::SetItemHeight(int height)
 {
     m_itemHeight = height;
+    m_itemFontPixels = QFontInfo(font()).pixelSize();
+    ApplyItemHeight();
+}
+
+int TFileListBox::ItemHeight() const
+{
+    if (m_itemFontPixels <= 0)
+        return m_itemHeight;
+    return static_cast<int>(
+        std::lround(m_itemHeight * QFontInfo(font()).pixelSize() / double(m_itemFontPixels)));
+}
+
+void TFileListBox::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        ApplyItemHeight();
+}
+
+void TFileListBox::ApplyItemHeight()
+{
+    const QSize size(0, ItemHeight());
     for (int row = 0; row < count(); ++row)
-        item(row)->setSizeHint(QSize(0, height));
+        item(row)->setSizeHint(size);
 }
 
 void TFileListBox::ReadFiles()
@@ -39,7 +65,7 @@ void TFileListBox::ReadFiles()
     for (const QString& name : names)
     {
         auto* entry = new QListWidgetItem(name, this);
-        entry->setSizeHint(QSize(0, m_itemHeight));
+        entry->setSizeHint(QSize(0, ItemHeight()));
     }
 }
 

@@ -17,16 +17,24 @@ public:
     void SetDirectory(const QString& directory);
     QString Mask() const { return m_mask; }
     void SetMask(const QString& mask);
-    int ItemHeight() const { return m_itemHeight; }
+    // The rows' height for the font the list has now; a larger font later makes them higher in
+    // proportion, as when the window is scaled to the screen.
     void SetItemHeight(int height);
+    int ItemHeight() const;
 
     // Reads the folder's matching files again.
     void ReadFiles();
     // The full path of the selected file; empty when none is selected.
     QString FileName() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ApplyItemHeight();
+
     QString m_directory;
     QString m_mask = QStringLiteral("*.*");
     int m_itemHeight = 13;
+    int m_itemFontPixels = 0;
 };

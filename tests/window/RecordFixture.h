@@ -23,6 +23,12 @@ public:
         FormFixture::SetUp();
     }
 
+    void TearDown() override
+    {
+        FormFixture::TearDown();
+        QDir(DataFolder()).removeRecursively();
+    }
+
     static QString PathOf(const QString& name) { return QDir(DataFolder()).filePath(name); }
     static QString TodaysPath() { return TRecordFile::RecordPath(QDate::currentDate()); }
 

@@ -259,7 +259,8 @@ TEST_F(TextFit, NoticeThatTheSettingsCannotBeSaved)
 
 TEST_F(TextFit, LoadPanelWithItsFilesAndWhileItLoads)
 {
-    // A record of the program's own name and a file that is none.
+    // A record of the program's own name and a file that is none, alone in the folder.
+    QDir(DataFolder()).removeRecursively();
     const QString record = QDir(DataFolder()).filePath(QStringLiteral("ZorvChess_31122024.HSC"));
     const QString damaged = QDir(DataFolder()).filePath(QStringLiteral("ZorvChess_30122024.HSC"));
     for (const QString& path : {record, damaged})

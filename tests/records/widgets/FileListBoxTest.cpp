@@ -58,6 +58,23 @@ TEST(FileListBox, ShowsTheMatchingRegularFilesInAnyCaseAlphabetically)
     EXPECT_EQ(list.FileName(), QString());
 }
 
+TEST(FileListBox, RowsGrowWithTheFontAsAScaledWindowGivesIt)
+{
+    QTemporaryDir folder;
+    for (const char* name : {"a.HSC", "b.HSC"})
+        Touch(QDir(folder.path()).filePath(QString::fromUtf8(name)));
+    TFileListBox list;
+    QFont font = list.font();
+    font.setPixelSize(11);
+    list.setFont(font);
+    list.SetItemHeight(13);
+    list.SetDirectory(folder.path());
+    font.setPixelSize(22);
+    list.setFont(font);
+    EXPECT_EQ(list.visualItemRect(list.item(1)).top() - list.visualItemRect(list.item(0)).top(),
+              26);
+}
+
 TEST(FileListBox, AFolderThatIsMissingListsNothing)
 {
     TFileListBox list;
