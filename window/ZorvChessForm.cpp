@@ -12,6 +12,7 @@
 #include "widgets/TrackBar.h"
 #include "window/ClickImage.h"
 #include "window/GameFlow.h"
+#include "window/InternetUpdate.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
 #include "window/SpeechAndAnimation.h"
@@ -89,6 +90,7 @@ void TZorvChessForm::CreateFeatures()
     m_windowMover = std::make_unique<TWindowMover>(*this);
     m_moveList = std::make_unique<TMoveList>(*this);
     m_speechAndAnimation = std::make_unique<TSpeechAndAnimation>(*this);
+    m_internetUpdate = std::make_unique<TInternetUpdate>(*this);
 }
 
 // The board's events, all bound here.
@@ -149,6 +151,7 @@ void TZorvChessForm::FormCreate()
     ApplyWhoPlays(rgComputer->ItemIndex());
     SetSpeech(SpeechOn);
     SetAnimation(AnimationOn);
+    SetAutoUpdate(AutoUpdateOn);
     ResetClockLabels();
 }
 
@@ -183,6 +186,8 @@ bool TZorvChessForm::event(QEvent* event)
 
 void TZorvChessForm::WmAfterShow()
 {
+    if (AutoUpdateOn)
+        m_internetUpdate->AutoUpdateCheck();
     if (SpeechOn && !MMDevice->Muted())
     {
         PauseWithMessages(1000);
@@ -251,6 +256,11 @@ void TZorvChessForm::SetSpeech(bool on)
 void TZorvChessForm::SetAnimation(bool on)
 {
     m_speechAndAnimation->SetAnimation(on);
+}
+
+void TZorvChessForm::SetAutoUpdate(bool on)
+{
+    m_internetUpdate->SetAutoUpdate(on);
 }
 
 void TZorvChessForm::HideMenuAndBalloons()

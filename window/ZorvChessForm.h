@@ -28,6 +28,7 @@ class TClickImage;
 class TGameFlow;
 class TGlassButton;
 class THintList;
+class TInternetUpdate;
 class TMenuAndHover;
 class TMoveList;
 class TRadioGroup;
@@ -72,6 +73,7 @@ public:
     TWindowMover& WindowMover() { return *m_windowMover; }
     TMoveList& MoveList() { return *m_moveList; }
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
+    TInternetUpdate& InternetUpdate() { return *m_internetUpdate; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -82,6 +84,7 @@ public:
     void UpdateListBox();
     void SetSpeech(bool on);
     void SetAnimation(bool on);
+    void SetAutoUpdate(bool on);
     void HideMenuAndBalloons();
     void ShowHintBalloon(const QString& hint);
     void btnStartClick();
@@ -187,4 +190,5 @@ private:
     std::unique_ptr<TWindowMover> m_windowMover;
     std::unique_ptr<TMoveList> m_moveList;
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
+    std::unique_ptr<TInternetUpdate> m_internetUpdate;
 };

@@ -3,6 +3,7 @@
 // balloons and message windows, as the window opens, in a running game, with the menu open and
 // with a notice or a question on screen.
 #include "FormFixture.h"
+#include "services/Form_InternetUpdate.h"
 #include "services/Services.h"
 #include "widgets/TextPlace.h"
 #include "widgets/TrackBar.h"
@@ -228,6 +229,20 @@ TEST_F(TextFit, NoticeAndQuestion)
         {"&Schließen", "\nBeende erst die Schachaufgabe!\n"});
     ExpectAllFit(CheckNextMessage([this] { form->GameFlow().BrettClick(); }), {"&Ja", "&Nein"});
     EXPECT_TRUE(messageText.endsWith(QStringLiteral("Jetzt neues Spiel beginnen?")));
+}
+
+TEST_F(TextFit, UpdateWindowAndTheSwitchedOnMenuEntry)
+{
+    form->SetAutoUpdate(true);
+    form->btnMenueClick();
+    ExpectAllFit(CheckScreen(form.get()), {"Automatisches Update &ist an"});
+
+    TForm_InternetUpdate window(form.get());
+    window.show();
+    window.lb_update->setText(QStringLiteral("Bitte warten!\nPrüfe auf neue Version ..."));
+    TTextCheck check;
+    CheckWindow(&window, check);
+    ExpectAllFit(check, {"Bitte warten!\nPrüfe auf neue Version ..."});
 }
 
 // The check itself: each kind of control that cuts its text off is named.
