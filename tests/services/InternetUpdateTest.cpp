@@ -6,9 +6,7 @@
 #include "services/UpdateVersionFile.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -95,11 +93,9 @@ TEST(UpdateVersionFile, ReadsTheFirstOfEachNameInTheSectionInAnyCase)
 // Runs a release script; answers its exit code.
 int RunScript(const QString& name, const QStringList& arguments)
 {
-    const QString scripts =
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../scripts"));
     QProcess script;
     script.start(QStringLiteral("bash"),
-                 QStringList{scripts + QLatin1Char('/') + name} + arguments);
+                 QStringList{QStringLiteral(ZORV_SOURCE_DIR "/scripts/") + name} + arguments);
     script.waitForFinished(30000);
     return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
 }

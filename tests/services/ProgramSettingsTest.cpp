@@ -64,9 +64,7 @@ TEST(MakerSettings, UpdateKeyIsA32ByteKeyOrElseTheReleaseKey)
 {
     OpenProgramSettings()->remove(QStringLiteral("Maker"));
     const QByteArray releaseKey = MakerUpdateKey();
-    QFile published(QFileInfo(QStringLiteral(__FILE__))
-                        .dir()
-                        .filePath(QStringLiteral("../../services/release-update-key.pub")));
+    QFile published(QStringLiteral(ZORV_SOURCE_DIR "/services/release-update-key.pub"));
     ASSERT_TRUE(published.open(QIODevice::ReadOnly));
     EXPECT_EQ(releaseKey, QByteArray::fromBase64(published.readAll().trimmed()));
     ASSERT_EQ(releaseKey.size(), 32);
