@@ -188,6 +188,9 @@ void TZorvChessForm::WmAfterShow()
 {
     if (AutoUpdateOn)
         m_internetUpdate->AutoUpdateCheck();
+    // An update handed to the installer has closed the window: nobody is left to greet.
+    if (!isVisible())
+        return;
     if (SpeechOn && !MMDevice->Muted())
     {
         PauseWithMessages(1000);

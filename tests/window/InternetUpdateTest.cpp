@@ -236,6 +236,19 @@ public:
         return texts;
     }
 
+    // A new game window that starts with the switch on: it checks once it is on screen, from
+    // the event it posts when shown.
+    void StartWindowWithTheSwitchOn(bool speech)
+    {
+        form.reset();
+        form = std::make_unique<TZorvChessForm>();
+        form->InternetUpdate().TransferTimeout = 400ms;
+        form->SetSpeech(speech);
+        form->SetAutoUpdate(true);
+        form->show();
+        QCoreApplication::processEvents();
+    }
+
     // Runs the action once the package is arriving, in the update window.
     void WhenDownloading(std::function<void(QWidget& updateWindow)> action)
     {
@@ -525,19 +538,8 @@ TEST_P(AutomaticCheck, AsksOnlyForANewerVersion)
     const TAutomaticRow& row = GetParam();
     row.Arrange(*this);
     TInstallerStandIn installer;
-    // A window that starts with the switch on checks once it is on screen.
-    const QStringList messages = RunAnswering(
-        [this]
-        {
-            form.reset();
-            form = std::make_unique<TZorvChessForm>();
-            form->InternetUpdate().TransferTimeout = 400ms;
-            form->SetAutoUpdate(true);
-            // The check runs from the event the window posts when it is shown.
-            form->show();
-            QCoreApplication::processEvents();
-        },
-        row.Replies);
+    const QStringList messages =
+        RunAnswering([this] { StartWindowWithTheSwitchOn(false); }, row.Replies);
 
     EXPECT_EQ(messages, row.Messages);
     EXPECT_EQ(server.Requests(QuickCheckPath()), 1);
@@ -551,6 +553,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, AutomaticCheck, testing::ValuesIn(AutomaticRows()
                          [](const auto& row) { return std::string(row.param.Name); });
 
 using InternetUpdate = UpdateFixture;
+
+TEST_F(InternetUpdate, UpdateInstalledAfterTheStartEndsItWithoutTheGreeting)
+{
+    Publish(1);
+    TInstallerStandIn installer;
+    RunAnswering([this] { StartWindowWithTheSwitchOn(true); }, {TReply::Yes});
+    ASSERT_EQ(installer.Opened.size(), 1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(ApplicationHint(), Text("Suche im Internet nach aktuellerer Version..."));
+}
 
 TEST_F(InternetUpdate, WindowStartedWithTheSwitchOffAsksNothing)
 {
