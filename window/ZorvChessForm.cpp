@@ -15,6 +15,7 @@
 #include "window/InternetUpdate.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
+#include "window/SettingsStore.h"
 #include "window/SpeechAndAnimation.h"
 #include "window/WindowMover.h"
 #include "window/ZorvChessFormLook.h"
@@ -91,6 +92,7 @@ void TZorvChessForm::CreateFeatures()
     m_moveList = std::make_unique<TMoveList>(*this);
     m_speechAndAnimation = std::make_unique<TSpeechAndAnimation>(*this);
     m_internetUpdate = std::make_unique<TInternetUpdate>(*this);
+    m_settingsStore = std::make_unique<TSettingsStore>(*this);
 }
 
 // The board's events, all bound here.
@@ -145,6 +147,7 @@ void TZorvChessForm::FormCreate()
     ResetCaptureCounters();
     SetHint(Brett, QStringLiteral("Bitte wähle aus:\ndie Spielfarbe,\ndie Spielstufe\nsowie wer "
                                   "spielt\nund klicke \"Neues Spiel\"!"));
+    m_settingsStore->LoadSettings();
     Brett->SetAnimationDelay(4 * tbAnimationDelay->value());
     Brett->SetSearchDepth(tbDepth->value());
     m_gameFlow->ApplyOrientation(rgWhiteOnTop->ItemIndex());
@@ -213,6 +216,7 @@ void TZorvChessForm::closeEvent(QCloseEvent* event)
     if (game.Thinking())
         game.StopThinking();
     game.StopGame();
+    m_settingsStore->SaveSettings();
     // No hint of the closing window may open a balloon any more: a visible balloon keeps Qt from
     // ending the program by itself when its last window closes.
     SetHintHandler({});

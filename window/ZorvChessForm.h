@@ -32,6 +32,7 @@ class TInternetUpdate;
 class TMenuAndHover;
 class TMoveList;
 class TRadioGroup;
+class TSettingsStore;
 class TShader;
 class TSpeechAndAnimation;
 class TTrackBar;
@@ -74,6 +75,7 @@ public:
     TMoveList& MoveList() { return *m_moveList; }
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
     TInternetUpdate& InternetUpdate() { return *m_internetUpdate; }
+    TSettingsStore& SettingsStore() { return *m_settingsStore; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -191,4 +193,5 @@ private:
     std::unique_ptr<TMoveList> m_moveList;
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
     std::unique_ptr<TInternetUpdate> m_internetUpdate;
+    std::unique_ptr<TSettingsStore> m_settingsStore;
 };

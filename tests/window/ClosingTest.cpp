@@ -30,6 +30,7 @@ TZorvChessForm* ShownGameWindow()
 
 // Runs the window loop, closes the window by the path once it is shown, with the logo's balloon
 // open, and ends the child with the loop's status; a loop that outlives the window ends it with 3.
+// The child ends at once, without the clean-up of a normal end that the test program does later.
 [[noreturn]] void RunAndCloseBy(const std::function<void(TZorvChessForm&)>& path)
 {
     QTimer::singleShot(300,
@@ -44,7 +45,7 @@ TZorvChessForm* ShownGameWindow()
                            form->b_hint->ShowBalloon(false);
                        });
     QTimer::singleShot(10000, [] { std::_Exit(3); });
-    std::exit(RunGameWindow());
+    std::_Exit(RunGameWindow());
 }
 
 struct TClosePath

@@ -2,6 +2,7 @@
 // A shown game window with speech and animation off, and helpers that drive it: moves in
 // coordinate notation, pointer moves onto controls and answers to the message window.
 #include "services/Form_Message.h"
+#include "services/ProgramSettings.h"
 #include "widgets/BalloonControl.h"
 #include "widgets/GlassButton.h"
 #include "widgets/HintList.h"
@@ -15,6 +16,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -29,6 +33,8 @@ public:
     {
         // The application's hint outlives windows; every test starts without one.
         SetApplicationHint(QString());
+        // Every window starts as on a first run, whatever an earlier window stored at its close.
+        QFile::remove(OpenProgramSettings()->fileName());
         form = std::make_unique<TZorvChessForm>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -42,6 +48,18 @@ public:
         TBalloonControl::CloseAllBalloons();
         form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!blockedSettingsFolder.isEmpty())
+            QFile::remove(blockedSettingsFolder);
+    }
+
+    // Makes every save of the settings fail until the test ends: a file stands where their
+    // folder belongs. Permission bits would not stop the administrator the tests may run as.
+    void BlockSettingsFolder()
+    {
+        blockedSettingsFolder = QFileInfo(OpenProgramSettings()->fileName()).path();
+        QDir(blockedSettingsFolder).removeRecursively();
+        QFile blocker(blockedSettingsFolder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
 
     TChessGame& Game() { return form->Brett->Game(); }
@@ -84,7 +102,8 @@ public:
                          {
                              auto* window =
                                  qobject_cast<TForm_Message*>(QApplication::activeModalWidget());
-                             if (window == nullptr)
+                             // Its buttons' Alt shortcuts work only once the window is active.
+                             if (window == nullptr || !window->isActiveWindow())
                                  return;
                              poll->stop();
                              poll->deleteLater();
@@ -96,4 +115,5 @@ public:
 
     std::unique_ptr<TZorvChessForm> form;
     QString messageText;
+    QString blockedSettingsFolder;
 };

@@ -245,6 +245,14 @@ TEST_F(TextFit, UpdateWindowAndTheSwitchedOnMenuEntry)
     ExpectAllFit(check, {"Bitte warten!\nPrüfe auf neue Version ..."});
 }
 
+TEST_F(TextFit, NoticeThatTheSettingsCannotBeSaved)
+{
+    BlockSettingsFolder();
+    ExpectAllFit(CheckNextMessage([this] { form->close(); }), {"&Schließen"});
+    EXPECT_TRUE(messageText.startsWith(QStringLiteral("Sie verfügen nicht")))
+        << messageText.toStdString();
+}
+
 // The check itself: each kind of control that cuts its text off is named.
 TEST(TextFitCheck, NamesControlsThatCutTheirTextOff)
 {
