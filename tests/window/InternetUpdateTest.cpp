@@ -170,20 +170,20 @@ public:
         ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
         userDirs.write("XDG_DOWNLOAD_DIR=\"" + downloads.toUtf8() + "\"\n");
         userDirs.close();
-        {
-            const auto settings = OpenProgramSettings();
-            settings->setValue(QStringLiteral("Maker/Site"), server.Root());
-            settings->setValue(QStringLiteral("Maker/UpdateKey"), ReleaseKey().PublicKeyBase64());
-        }
         tempFilesBefore = FilesIn(TempFolder());
         FormFixture::SetUp();
         form->InternetUpdate().TransferTimeout = 400ms;
+        // After the window's start, which begins without a settings file.
+        const auto settings = OpenProgramSettings();
+        settings->setValue(QStringLiteral("Maker/Site"), server.Root());
+        settings->setValue(QStringLiteral("Maker/UpdateKey"), ReleaseKey().PublicKeyBase64());
     }
 
     void TearDown() override
     {
         FormFixture::TearDown();
-        OpenProgramSettings()->remove(QStringLiteral("Maker"));
+        // A closed window stores its switches; nothing of this test reaches the next one.
+        OpenProgramSettings()->clear();
         userDirs.remove();
     }
 
