@@ -16,8 +16,8 @@ const QColor LightColor(209, 225, 250);
 const QColor Lime(0, 255, 0);
 } // namespace
 
-TPanelDialog::TPanelDialog(const QColor& windowColor)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+TPanelDialog::TPanelDialog(const QColor& windowColor, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
     , PanBottom(new TShader(this))
     , PopupMenu(new QMenu(this))
     , m_drag(*this)

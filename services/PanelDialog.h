@@ -31,8 +31,9 @@ public slots:
 protected:
     static constexpr int ButtonTop = 7;
 
-    // The window colour fills the border and starts the panel's gradient.
-    explicit TPanelDialog(const QColor& windowColor);
+    // The window colour fills the border and starts the panel's gradient. A window with an owner
+    // stays above it.
+    explicit TPanelDialog(const QColor& windowColor, QWidget* owner = nullptr);
 
     // The control that fills the window above the panel; it offers the context menu.
     void SetContent(QWidget* content);
