@@ -28,6 +28,7 @@ class TClickImage;
 class TGameFlow;
 class TGlassButton;
 class THintList;
+class TKeyboard;
 class TMenuAndHover;
 class TMoveList;
 class TRadioGroup;
@@ -72,6 +73,7 @@ public:
     TWindowMover& WindowMover() { return *m_windowMover; }
     TMoveList& MoveList() { return *m_moveList; }
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
+    TKeyboard& Keyboard() { return *m_keyboard; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -187,4 +189,5 @@ private:
     std::unique_ptr<TWindowMover> m_windowMover;
     std::unique_ptr<TMoveList> m_moveList;
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
+    std::unique_ptr<TKeyboard> m_keyboard;
 };
