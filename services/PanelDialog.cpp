@@ -131,24 +131,11 @@ void TPanelDialog::FormMouseMove(QObject* sender)
 // The left button on the panel moves the window; the cursor shows it while it moves.
 bool TPanelDialog::PanBottomMouse(QEvent* event)
 {
-    switch (event->type())
-    {
-    case QEvent::MouseButtonPress:
-    {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() != Qt::LeftButton || isMaximized())
-            return false;
-        m_drag.Begin(Qt::LeftButton, press->globalPosition().toPoint(), true);
-        return true;
-    }
-    case QEvent::MouseMove:
-        return m_drag.Follow(*static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonRelease:
-        if (!m_drag.Moving())
-            return false;
-        m_drag.End();
-        return true;
-    default:
+    if (event->type() != QEvent::MouseButtonPress)
+        return m_drag.PointerEvent(*event);
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() != Qt::LeftButton || isMaximized())
         return false;
-    }
+    m_drag.Begin(Qt::LeftButton, press->globalPosition().toPoint(), true);
+    return true;
 }

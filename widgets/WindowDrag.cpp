@@ -27,6 +27,22 @@ bool TWindowDrag::Begin(Qt::MouseButton button, QPoint pressedAt, bool sizeAllCu
     return true;
 }
 
+bool TWindowDrag::PointerEvent(const QEvent& event)
+{
+    switch (event.type())
+    {
+    case QEvent::MouseMove:
+        return Follow(static_cast<const QMouseEvent&>(event));
+    case QEvent::MouseButtonRelease:
+        if (!Moving())
+            return false;
+        End();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TWindowDrag::Follow(const QMouseEvent& event)
 {
     if (m_button == Qt::NoButton)

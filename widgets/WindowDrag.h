@@ -2,10 +2,12 @@
 // TWindowDrag: moves a frameless window while a mouse button is held. The window system moves it
 // where it can; elsewhere the window follows the pointer itself, only while the button that
 // started the move is held and nothing else is: a lost release ends the move at the next pointer
-// move. The owner feeds it the pointer events of its drag surfaces. GUI thread only.
+// move. The owner starts it at a press and feeds it the pointer events of its drag surfaces.
+// GUI thread only.
 #include <QPoint>
 #include <Qt>
 
+class QEvent;
 class QMouseEvent;
 class QWidget;
 
@@ -23,12 +25,15 @@ public:
     bool Begin(Qt::MouseButton button, QPoint pressedAt, bool sizeAllCursor);
     // True while the window follows the pointer.
     bool Moving() const { return m_button != Qt::NoButton; }
-    // A pointer move: true when it moved the window. A move without exactly the held button ends
-    // the move (its release never arrived) and is an ordinary pointer move.
-    bool Follow(const QMouseEvent& event);
+    // A pointer move or release on a drag surface: true when the move used it up. A pointer move
+    // without exactly the held button ends the move (its release never arrived) and is an
+    // ordinary pointer move.
+    bool PointerEvent(const QEvent& event);
     void End();
 
 private:
+    bool Follow(const QMouseEvent& event);
+
     QWidget& m_window;
     Qt::MouseButton m_button = Qt::NoButton;
     QPoint m_pressedAt;

@@ -23,31 +23,17 @@ TWindowMover::TWindowMover(TZorvChessForm& form)
 
 bool TWindowMover::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type())
+    if (event->type() != QEvent::MouseButtonPress)
+        return m_drag.PointerEvent(*event);
+    // A second button while moving ends the move instead of starting another.
+    if (m_drag.Moving())
     {
-    case QEvent::MouseButtonPress:
-    {
-        // A second button while moving ends the move instead of starting another.
-        if (m_drag.Moving())
-        {
-            m_drag.End();
-            return true;
-        }
-        const auto* press = static_cast<QMouseEvent*>(event);
-        OnMouseDown(static_cast<QWidget*>(watched), press->button(),
-                    press->globalPosition().toPoint());
-        return true;
-    }
-    case QEvent::MouseMove:
-        return m_drag.Follow(*static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonRelease:
-        if (!m_drag.Moving())
-            return false;
         m_drag.End();
         return true;
-    default:
-        return false;
     }
+    const auto* press = static_cast<QMouseEvent*>(event);
+    OnMouseDown(static_cast<QWidget*>(watched), press->button(), press->globalPosition().toPoint());
+    return true;
 }
 
 void TWindowMover::OnMouseDown(QWidget* /*sender*/, Qt::MouseButton button, QPoint pressedAt)

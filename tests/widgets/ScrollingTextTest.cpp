@@ -176,7 +176,7 @@ TEST_F(ScrollingText, LinkUnderThePointerIsRedAndUnderlinedWithTheHandCursorAndO
     Mouse(QEvent::MouseMove, onLink4);
     EXPECT_EQ(text.cursor().shape(), Qt::PointingHandCursor);
     text.Tick();
-    QImage shot = Shot();
+    const QImage shot = Shot();
     EXPECT_TRUE(HasColour(shot, Band(4, -1), Red));
     EXPECT_FALSE(HasColour(shot, Band(5, -1), Red));
     const int advance = QFontMetrics(CanvasFont()).horizontalAdvance(Lines[4]);
@@ -186,7 +186,7 @@ TEST_F(ScrollingText, LinkUnderThePointerIsRedAndUnderlinedWithTheHandCursorAndO
     Mouse(QEvent::MouseButtonRelease, onLink4, Qt::LeftButton);
     EXPECT_EQ(recorder.Opened, QStringList{Lines[4]});
 
-    // The title, a right click and a plain line open nothing and show no hand.
+    // Neither the title nor a right click opens anything, and the title shows no hand.
     const QPoint onTitle(Width / 2, Band(0, -1).center().y());
     Mouse(QEvent::MouseMove, onTitle);
     EXPECT_NE(text.cursor().shape(), Qt::PointingHandCursor);
