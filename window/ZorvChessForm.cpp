@@ -12,6 +12,7 @@
 #include "widgets/TrackBar.h"
 #include "window/ClickImage.h"
 #include "window/GameFlow.h"
+#include "window/Keyboard.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
 #include "window/SettingsStore.h"
@@ -91,6 +92,7 @@ void TZorvChessForm::CreateFeatures()
     m_moveList = std::make_unique<TMoveList>(*this);
     m_speechAndAnimation = std::make_unique<TSpeechAndAnimation>(*this);
     m_settingsStore = std::make_unique<TSettingsStore>(*this);
+    m_keyboard = std::make_unique<TKeyboard>(*this);
 }
 
 // The board's events, all bound here.

@@ -28,6 +28,7 @@ class TClickImage;
 class TGameFlow;
 class TGlassButton;
 class THintList;
+class TKeyboard;
 class TMenuAndHover;
 class TMoveList;
 class TRadioGroup;
@@ -74,6 +75,7 @@ public:
     TMoveList& MoveList() { return *m_moveList; }
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
+    TKeyboard& Keyboard() { return *m_keyboard; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -190,4 +192,5 @@ private:
     std::unique_ptr<TMoveList> m_moveList;
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
     std::unique_ptr<TSettingsStore> m_settingsStore;
+    std::unique_ptr<TKeyboard> m_keyboard;
 };
