@@ -13,6 +13,7 @@
 #include "window/ClickImage.h"
 #include "window/GameFlow.h"
 #include "window/InternetUpdate.h"
+#include "window/Keyboard.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
 #include "window/SettingsStore.h"
@@ -93,6 +94,7 @@ void TZorvChessForm::CreateFeatures()
     m_speechAndAnimation = std::make_unique<TSpeechAndAnimation>(*this);
     m_internetUpdate = std::make_unique<TInternetUpdate>(*this);
     m_settingsStore = std::make_unique<TSettingsStore>(*this);
+    m_keyboard = std::make_unique<TKeyboard>(*this);
 }
 
 // The board's events, all bound here.

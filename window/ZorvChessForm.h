@@ -29,6 +29,7 @@ class TGameFlow;
 class TGlassButton;
 class THintList;
 class TInternetUpdate;
+class TKeyboard;
 class TMenuAndHover;
 class TMoveList;
 class TRadioGroup;
@@ -76,6 +77,7 @@ public:
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
     TInternetUpdate& InternetUpdate() { return *m_internetUpdate; }
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
+    TKeyboard& Keyboard() { return *m_keyboard; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -194,4 +196,5 @@ private:
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
     std::unique_ptr<TInternetUpdate> m_internetUpdate;
     std::unique_ptr<TSettingsStore> m_settingsStore;
+    std::unique_ptr<TKeyboard> m_keyboard;
 };

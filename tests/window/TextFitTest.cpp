@@ -1,10 +1,12 @@
 // Every text the window shows lies whole inside the place its control draws it in, in the fonts
 // the program carries: labels, glass buttons, menu entries, radio entries, track-bar numbers,
-// balloons and message windows, as the window opens, in a running game, with the menu open and
-// with a notice or a question on screen.
+// balloons, message windows, the information window and the update window, as the window opens,
+// in a running game, with the menu open and with a notice or a question on screen.
 #include "FormFixture.h"
 #include "services/Form_InternetUpdate.h"
+#include "services/Form_Ueber.h"
 #include "services/Services.h"
+#include "support/ModalWindowWatch.h"
 #include "widgets/TextPlace.h"
 #include "widgets/TrackBar.h"
 #include "window/GameFlow.h"
@@ -251,6 +253,21 @@ TEST_F(TextFit, NoticeThatTheSettingsCannotBeSaved)
     ExpectAllFit(CheckNextMessage([this] { form->close(); }), {"&Schließen"});
     EXPECT_TRUE(messageText.startsWith(QStringLiteral("Sie verfügen nicht")))
         << messageText.toStdString();
+}
+
+TEST_F(TextFit, InformationWindow)
+{
+    TModalWindowWatch<TForm_Ueber> watch;
+    TTextCheck check;
+    watch.WhenShown(
+        [&check](TForm_Ueber& window)
+        {
+            CheckWindow(&window, check);
+            window.reject();
+        });
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_TRUE(watch.Seen);
+    ExpectAllFit(check, {"&Schließen"});
 }
 
 // The check itself: each kind of control that cuts its text off is named.
