@@ -15,11 +15,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
-#include <QWindow>
 
 namespace
 {
@@ -103,6 +103,7 @@ TForm_InternetUpdate::TForm_InternetUpdate(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , PanUpdate(new TShader(this))
     , lb_update(new QLabel(QStringLiteral("Internetupdate"), PanUpdate))
+    , m_drag(*this)
 {
     setObjectName(QStringLiteral("Form_InternetUpdate"));
     setWindowTitle(QStringLiteral("Internetupdate"));
@@ -309,14 +310,20 @@ void TForm_InternetUpdate::closeEvent(QCloseEvent* event)
 
 bool TForm_InternetUpdate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == PanUpdate && event->type() == QEvent::MouseButtonPress)
-        PanUpdateMouseDown(static_cast<QMouseEvent*>(event)->button());
+    if (watched == PanUpdate && PanUpdateMouse(event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm_InternetUpdate::PanUpdateMouseDown(Qt::MouseButton button)
+bool TForm_InternetUpdate::PanUpdateMouse(QEvent* event)
 {
-    // Either button drags the window; the window system shows its own cursor meanwhile.
-    if ((button == Qt::LeftButton || button == Qt::RightButton) && windowHandle() != nullptr)
-        windowHandle()->startSystemMove();
+    if (event->type() != QEvent::MouseButtonPress)
+        return m_drag.PointerEvent(*event);
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() != Qt::LeftButton && press->button() != Qt::RightButton)
+        return false;
+    // Only the left button shows the size-all cursor while it moves the window.
+    m_drag.Begin(press->button(), press->globalPosition().toPoint(),
+                 press->button() == Qt::LeftButton);
+    return true;
 }

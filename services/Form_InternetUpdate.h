@@ -6,6 +6,7 @@
 // created for one run and freed afterwards; while shown it is application-modal, and Esc cancels
 // the transfer under way. GUI thread only.
 #include "services/UpdateFetch.h"
+#include "widgets/WindowDrag.h"
 
 #include <chrono>
 #include <memory>
@@ -75,9 +76,11 @@ private:
     QString Refuse(const QString& message);
     void ShowProgress(qint64 received, qint64 total);
     void SetLabel(const QString& text);
-    void PanUpdateMouseDown(Qt::MouseButton button);
+    // The panel's pointer events: either button drags the window. True when used up.
+    bool PanUpdateMouse(QEvent* event);
 
     TUpdateFetch m_fetch;
+    TWindowDrag m_drag;
     // Shown while the package downloads.
     std::unique_ptr<TLevelProgressBar> m_progressBar;
 };

@@ -4,9 +4,12 @@
 #include "services/Services.h"
 #include "services/UpdateSignature.h"
 #include "services/UpdateVersionFile.h"
+#include "widgets/Shader.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -150,6 +153,32 @@ TEST(ReleaseScripts, SignAVersionFileThatOnlyTheReleaseKeyVouchesFor)
     ASSERT_EQ(RunScript(QStringLiteral("make-release-key.sh"), {otherKey, otherPublic}), 0);
     EXPECT_FALSE(IsValidUpdateSignature(signedFile, signature,
                                         QByteArray::fromBase64(Contents(otherPublic))));
+}
+
+TEST(UpdateWindow, EitherButtonOnThePanelMovesItOnlyTheLeftWithTheSizeAllCursor)
+{
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+    {
+        TForm_InternetUpdate window;
+        window.show();
+        const QPoint start = window.pos();
+        TShader* panel = window.PanUpdate;
+        const auto send = [panel, button](QEvent::Type type, QPoint at, Qt::MouseButtons held)
+        {
+            QMouseEvent event(type, QPointF(at), panel->mapToGlobal(QPointF(at)),
+                              type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(panel, &event);
+        };
+        send(QEvent::MouseButtonPress, QPoint(5, 5), button);
+        const QCursor* cursor = QApplication::overrideCursor();
+        EXPECT_EQ(cursor != nullptr && cursor->shape() == Qt::SizeAllCursor,
+                  button == Qt::LeftButton);
+        send(QEvent::MouseMove, QPoint(45, 25), button);
+        send(QEvent::MouseButtonRelease, QPoint(45, 25), Qt::NoButton);
+        EXPECT_EQ(window.pos(), start + QPoint(40, 20)) << button;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST(InternetConnectionState, NamesAProxyThatRequestsGoThrough)
