@@ -12,11 +12,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -135,13 +133,7 @@ TForm_InternetUpdate::TForm_InternetUpdate(QWidget* mainWindow)
     QPalette text = lb_update->palette();
     text.setColor(QPalette::WindowText, WindowColor);
     lb_update->setPalette(text);
-
-    QRect area;
-    if (mainWindow != nullptr && mainWindow->isVisible())
-        area = mainWindow->frameGeometry();
-    else if (const QScreen* shown = QGuiApplication::primaryScreen())
-        area = shown->availableGeometry();
-    move(area.center() - rect().center());
+    CentreOver(this, mainWindow);
 }
 
 TForm_InternetUpdate::~TForm_InternetUpdate() = default;

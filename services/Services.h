@@ -125,6 +125,10 @@ bool BringWindowToFront(QWidget* window);
 // screen, then maximises it.
 void FitMainWindowToScreen(QWidget* mainWindow);
 
+// Moves the window so that it stands centred over the other window when that one is on screen,
+// else centred on the primary screen.
+void CentreOver(QWidget* window, const QWidget* over);
+
 // A new width × height picture (transparent) holding the picture scaled proportionally and
 // centred.
 QPixmap ScaledBitmap(const QPixmap& picture, int width, int height);
