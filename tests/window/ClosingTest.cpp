@@ -40,7 +40,8 @@ TZorvChessForm* ShownGameWindow()
                            form->b_hint->ShowBalloon(false);
                        });
     QTimer::singleShot(10000, [] { std::_Exit(3); });
-    std::exit(RunGameWindow());
+    TZorvChessForm form;
+    std::exit(RunGameWindow(form));
 }
 
 struct TClosePath
