@@ -64,14 +64,16 @@ bool X11WithoutCompositor()
 // The pixels of the picture that are at least half opaque.
 QRegion OpaqueRegion(const QImage& picture)
 {
-    const QImage alpha = picture.convertToFormat(QImage::Format_ARGB32);
-    QImage mask(alpha.size(), QImage::Format_MonoLSB);
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage mask(pixels.size(), QImage::Format_MonoLSB);
+    // A bitmap's pixels of index 1 (color1) make the region.
+    mask.setColorTable({QColor(Qt::color0).rgb(), QColor(Qt::color1).rgb()});
     mask.fill(0);
-    for (int y = 0; y < alpha.height(); ++y)
+    for (int y = 0; y < pixels.height(); ++y)
     {
-        for (int x = 0; x < alpha.width(); ++x)
+        for (int x = 0; x < pixels.width(); ++x)
         {
-            if (qAlpha(alpha.pixel(x, y)) >= 128)
+            if (qAlpha(pixels.pixel(x, y)) >= 128)
                 mask.setPixel(x, y, 1);
         }
     }
@@ -126,20 +128,15 @@ void TForm_Vogel::FormCreate()
     Augen->SetBounds(EyeBox.left(), EyeBox.top(), EyeBox.width(), EyeBox.height());
     SoundAllowed = true;
     move(ScreenCentre());
-    KeepOnlyTheOwlVisible();
+    m_cutToOwlShape = X11WithoutCompositor();
 }
 
-// Translucency shows the desktop around the owl where a compositor blends windows; elsewhere on
-// X11 the window is cut to the owl's shape, as its edge pixels would otherwise show black.
-void TForm_Vogel::KeepOnlyTheOwlVisible()
+QRegion TForm_Vogel::OwlShape(int frame) const
 {
-    if (!X11WithoutCompositor())
-        return;
-    QRegion shape(EyeBox);
     const QPoint pictureAt((width() - BirdSize.width()) / 2, (height() - BirdSize.height()) / 2);
-    for (const QIcon& frame : m_frames)
-        shape += OpaqueRegion(frame.pixmap(BirdSize, 1.0).toImage()).translated(pictureAt);
-    setMask(shape);
+    const QImage picture =
+        m_frames[static_cast<std::size_t>(frame - 1)].pixmap(BirdSize, 1.0).toImage();
+    return OpaqueRegion(picture).translated(pictureAt) + EyeBox;
 }
 
 void TForm_Vogel::showEvent(QShowEvent* event)
@@ -208,18 +205,25 @@ void TForm_Vogel::PlayBirdAnimation()
 
 void TForm_Vogel::RestartBirdAnimation()
 {
-    m_frame = 0;
-    Vogel->setPixmap(m_frames[0].pixmap(BirdSize, devicePixelRatioF()));
-    m_frameTimer.start(FrameTimes[0]);
+    ShowBirdFrame(1);
 }
 
 void TForm_Vogel::NextBirdFrame()
 {
-    if (++m_frame >= static_cast<int>(m_frames.size()))
-        return;
-    const auto frame = static_cast<std::size_t>(m_frame);
-    Vogel->setPixmap(m_frames[frame].pixmap(BirdSize, devicePixelRatioF()));
-    m_frameTimer.start(FrameTimes[frame]);
+    if (m_frame < static_cast<int>(m_frames.size()))
+        ShowBirdFrame(m_frame + 1);
+}
+
+// Translucency shows the desktop around the owl where a compositor blends windows; elsewhere on
+// X11 the window is cut to the frame's shape, as its see-through pixels would show black.
+void TForm_Vogel::ShowBirdFrame(int frame)
+{
+    m_frame = frame;
+    const auto index = static_cast<std::size_t>(frame - 1);
+    Vogel->setPixmap(m_frames[index].pixmap(BirdSize, devicePixelRatioF()));
+    if (m_cutToOwlShape)
+        setMask(OwlShape(frame));
+    m_frameTimer.start(FrameTimes[index]);
 }
 
 void TForm_Vogel::PlayGreeting()

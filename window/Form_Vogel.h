@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
@@ -39,6 +40,9 @@ public:
     void PlayGreeting();
     // Answers events until |milliseconds| have passed on a monotonic clock, at least once.
     static void WaitTicks(int milliseconds);
+    // Where the owl is in the frame (1..3), with its eyes: what stays of the window where it
+    // cannot be see-through.
+    QRegion OwlShape(int frame) const;
 
     QLabel* Vogel;
     TAugen* Augen;
@@ -53,10 +57,11 @@ private:
     void FormShow();
     void RestartBirdAnimation();
     void NextBirdFrame();
-    void KeepOnlyTheOwlVisible();
+    void ShowBirdFrame(int frame);
 
     std::array<QIcon, 3> m_frames;
-    int m_frame = 0;
+    int m_frame = 0; // the frame shown, 1..3
+    bool m_cutToOwlShape = false;
     QTimer m_frameTimer;
     TPulseOutput m_greetingOutput;
 };

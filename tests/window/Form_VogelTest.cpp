@@ -70,6 +70,31 @@ TEST_F(Form_Vogel, ShowsTheOwlWithLiveEyesAndNothingAroundIt)
     EXPECT_EQ(picture.pixelColor(16 + 19, 2 + 8), QColor(Qt::white));
 }
 
+TEST_F(Form_Vogel, ShapeForScreensWithoutTranslucencyIsTheFramesOwl)
+{
+    // The picture stands 1 pixel left of the window and 2 below its top. Points: breast, foot,
+    // the left wing half raised (frame 1) and raised (frame 2), a corner, above the head.
+    const QPoint breast(27, 50), foot(22, 79), halfRaised(7, 33), raised(7, 20);
+    const struct
+    {
+        int Frame;
+        std::vector<QPoint> Inside;
+        std::vector<QPoint> Outside;
+    } frames[] = {{1, {breast, foot, halfRaised}, {raised, {0, 84}, {27, 0}}},
+                  {2, {breast, foot, raised}, {halfRaised, {0, 84}, {27, 0}}},
+                  {3, {breast, foot}, {raised, halfRaised, {0, 84}, {27, 0}}}};
+    for (const auto& row : frames)
+    {
+        SCOPED_TRACE(row.Frame);
+        const QRegion shape = splash->OwlShape(row.Frame);
+        EXPECT_TRUE(shape.contains(QRect(16, 2, 25, 17))); // the eyes
+        for (const QPoint& point : row.Inside)
+            EXPECT_TRUE(shape.contains(point)) << point.x() << "," << point.y();
+        for (const QPoint& point : row.Outside)
+            EXPECT_FALSE(shape.contains(point)) << point.x() << "," << point.y();
+    }
+}
+
 struct TSayCase
 {
     const char* Name;
