@@ -42,7 +42,8 @@ public:
     bool AskRunningCopyToRaise(const QByteArray& activationToken);
 
     // This start's activation token from the desktop, if any: XDG_ACTIVATION_TOKEN (Wayland),
-    // else DESKTOP_STARTUP_ID (X11).
+    // else DESKTOP_STARTUP_ID (X11). Read it before the application object exists: Qt's
+    // window-system plugins remove it from the environment.
     static QByteArray ActivationToken();
 
 signals:

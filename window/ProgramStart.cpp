@@ -64,7 +64,7 @@ QString StartupRefusal(const QString& problem)
     return QStringLiteral("Programm wird nicht ausgeführt.\n\n") + problem;
 }
 
-int RunProgram()
+int RunProgram(const QByteArray& activationToken)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QString problem =
@@ -73,7 +73,7 @@ int RunProgram()
     if (instance.Claim() == TSingleInstance::TClaim::AnotherRuns)
     {
         // Whatever answers, this start has done its part: no window, message or sound.
-        instance.AskRunningCopyToRaise(TSingleInstance::ActivationToken());
+        instance.AskRunningCopyToRaise(activationToken);
         return 0;
     }
     if (!problem.trimmed().isEmpty())

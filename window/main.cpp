@@ -1,6 +1,7 @@
 // The program's entry: the command line, the application with German standard texts, the
 // program's own fonts and icon, then the program's run.
 #include "services/Services.h"
+#include "services/SingleInstance.h"
 #include "widgets/DesignedFonts.h"
 #include "window/CommandLine.h"
 #include "window/MascotPictures.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
         rawArguments << QString::fromLocal8Bit(argv[i]);
     if (const std::optional<int> status = AnswerInformationOptions(rawArguments))
         return *status;
+    // Qt's window-system plugins take the token out of the environment as they start.
+    const QByteArray activationToken = TSingleInstance::ActivationToken();
 
     QApplication app(argc, argv);
     // The user's data and settings folders are named after these: zorv/ZorvChess.
@@ -36,5 +39,5 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&qtTexts);
     LoadDesignedFonts();
 
-    return RunProgram();
+    return RunProgram(activationToken);
 }
