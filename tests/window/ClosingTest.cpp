@@ -40,8 +40,13 @@ TZorvChessForm* ShownGameWindow()
                            form->b_hint->ShowBalloon(false);
                        });
     QTimer::singleShot(10000, [] { std::_Exit(3); });
-    TZorvChessForm form;
-    std::exit(RunGameWindow(form));
+    // The window is gone before the child ends, as in the program.
+    const int status = []
+    {
+        TZorvChessForm form;
+        return RunGameWindow(form);
+    }();
+    std::exit(status);
 }
 
 struct TClosePath
