@@ -96,12 +96,8 @@ TForm_Vogel::TForm_Vogel(QWidget* parent)
     Vogel->setCursor(Qt::PointingHandCursor);
     Augen->SetPupilColor(PupilBlue);
     Augen->raise();
+    // Otherwise the balloon's defaults: an information balloon that stays until closed.
     bh_1->Text = {QStringLiteral("Hallo!")};
-    bh_1->Duration = 0;
-    bh_1->Horizontal = TBalloonHoriz::blnLeft;
-    bh_1->Vertical = TBalloonVert::blnTop;
-    bh_1->Position = TBalloonPosition::blnArrowTopLeft;
-    bh_1->BalloonType = TBalloonType::blnInfo;
     m_frameTimer.setSingleShot(true);
     connect(&m_frameTimer, &QTimer::timeout, this, &TForm_Vogel::NextBirdFrame);
     FormCreate();

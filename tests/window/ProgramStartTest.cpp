@@ -133,8 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TCommandLineCase{"version_short", {"-v"}, 0, "ZorvChess 1.0.0.0\n", ""},
                     TCommandLineCase{"help", {"--help"}, 0, "Aufruf: ZorvChess [Option]\n", ""},
                     TCommandLineCase{"help_short", {"-h"}, 0, "Aufruf: ZorvChess [Option]\n", ""},
-                    TCommandLineCase{"unknown_option",
-                                     {"-platform", "offscreen", "--farbe"},
+                    // "-reverse" is Qt's, and holds a "v" that must not be read as -v.
+                    TCommandLineCase{"unknown_option_after_qt_options",
+                                     {"-platform", "offscreen", "-reverse", "--farbe"},
                                      1,
                                      "",
                                      "Unbekannte Option \"--farbe\""},
