@@ -6,6 +6,7 @@
 #include "widgets/HintService.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/TrackBar.h"
+#include "window/MoveList.h"
 #include "window/ZorvChessForm.h"
 #include "window/ZorvChessFormLook.h"
 
@@ -59,6 +60,9 @@ void TGameFlow::SetStatus(const QString& text)
 
 void TGameFlow::ApplyWhoPlays(int index)
 {
+    // The computer may start thinking here: on the game's position, not on an earlier one the
+    // player is looking at.
+    m_form.MoveList().ShowLastLine();
     TChessBrd& board = *m_form.Brett;
     const bool computerBlack = index == 1 || index == 3;
     const bool computerWhite = index == 0 || index == 3;

@@ -110,6 +110,9 @@ void TZorvChessForm::BindBoardEvents()
     // A failed calculation needs no answer from the window.
     Brett->OnCalculationFailed = [](TChessBrd*, Square, Square) {};
     Brett->OnClick = [&flow](TChessBrd*) { flow.BrettClick(); };
+    TMoveList& moveList = *m_moveList;
+    Brett->OnMouseDown = [&moveList](TChessBrd*, Qt::MouseButton button, int, int)
+    { moveList.BrettMouseDown(button); };
 }
 
 void TZorvChessForm::FormCreate()
@@ -241,6 +244,11 @@ void TZorvChessForm::ResetClockLabels()
 void TZorvChessForm::UpdateListBox()
 {
     m_moveList->UpdateListBox();
+}
+
+void TZorvChessForm::btn_BackClick()
+{
+    m_moveList->btn_BackClick();
 }
 
 void TZorvChessForm::SetSpeech(bool on)

@@ -80,6 +80,7 @@ public:
     void ShowCaptureCounters();
     void ResetClockLabels();
     void UpdateListBox();
+    void btn_BackClick();
     void SetSpeech(bool on);
     void SetAnimation(bool on);
     void HideMenuAndBalloons();
