@@ -146,7 +146,7 @@ void TZorvChessForm::FormCreate()
     ResetCaptureCounters();
     SetHint(Brett, QStringLiteral("Bitte wähle aus:\ndie Spielfarbe,\ndie Spielstufe\nsowie wer "
                                   "spielt\nund klicke \"Neues Spiel\"!"));
-    Brett->SetAnimationDelay(4 * tbAnimationDelay->value());
+    m_speechAndAnimation->tbAnimationDelayChange();
     Brett->SetSearchDepth(tbDepth->value());
     m_gameFlow->ApplyOrientation(rgWhiteOnTop->ItemIndex());
     ApplyWhoPlays(rgComputer->ItemIndex());
