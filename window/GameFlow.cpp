@@ -122,15 +122,6 @@ void TGameFlow::ShowCaptureCounters()
     }
 }
 
-void TGameFlow::ResetClockLabels()
-{
-    for (QLabel* label : {m_form.lbTimeWeiss, m_form.lbTimeSchwarz})
-    {
-        label->setText(QStringLiteral("00:00:00"));
-        label->move(155, label->y());
-    }
-}
-
 void TGameFlow::btnStartClick()
 {
     m_form.HideMenuAndBalloons();
@@ -141,7 +132,7 @@ void TGameFlow::btnStartClick()
         return;
     }
     PrepareNewGame();
-    ResetClockLabels();
+    m_form.ResetClockLabels();
     m_form.RegularGame = true;
     game.NextMoveColor = "weiß";
     const int index = m_form.rgComputer->ItemIndex();

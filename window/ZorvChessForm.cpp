@@ -12,6 +12,7 @@
 #include "widgets/TrackBar.h"
 #include "window/ClickImage.h"
 #include "window/GameFlow.h"
+#include "window/HeaderTimer.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
 #include "window/SpeechAndAnimation.h"
@@ -89,6 +90,7 @@ void TZorvChessForm::CreateFeatures()
     m_windowMover = std::make_unique<TWindowMover>(*this);
     m_moveList = std::make_unique<TMoveList>(*this);
     m_speechAndAnimation = std::make_unique<TSpeechAndAnimation>(*this);
+    m_headerTimer = std::make_unique<THeaderTimer>(*this);
 }
 
 // The board's events, all bound here.
@@ -194,6 +196,7 @@ void TZorvChessForm::WmAfterShow()
     }
     Brett->DragCursor = GriffCursor;
     Brett->update();
+    m_headerTimer->Kopf_Timer.start();
 }
 
 void TZorvChessForm::resizeEvent(QResizeEvent* event)
@@ -238,7 +241,7 @@ void TZorvChessForm::ShowCaptureCounters()
 
 void TZorvChessForm::ResetClockLabels()
 {
-    m_gameFlow->ResetClockLabels();
+    m_headerTimer->ResetClockLabels();
 }
 
 void TZorvChessForm::UpdateListBox()
@@ -284,4 +287,9 @@ void TZorvChessForm::btnMenueClick()
 void TZorvChessForm::btn_endeClick()
 {
     m_menuAndHover->btn_endeClick();
+}
+
+QTimer& TZorvChessForm::Kopf_Timer()
+{
+    return m_headerTimer->Kopf_Timer;
 }

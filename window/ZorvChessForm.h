@@ -23,10 +23,12 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 class TBalloonControl;
 class TClickImage;
 class TGameFlow;
 class TGlassButton;
+class THeaderTimer;
 class THintList;
 class TMenuAndHover;
 class TMoveList;
@@ -72,6 +74,7 @@ public:
     TWindowMover& WindowMover() { return *m_windowMover; }
     TMoveList& MoveList() { return *m_moveList; }
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
+    THeaderTimer& HeaderTimer() { return *m_headerTimer; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -88,6 +91,8 @@ public:
     void btnStartClick();
     void btnMenueClick();
     void btn_endeClick();
+    // The header timer; the error trap stops it.
+    QTimer& Kopf_Timer();
 
 signals:
     // The window has closed: the program ends.
@@ -188,4 +193,5 @@ private:
     std::unique_ptr<TWindowMover> m_windowMover;
     std::unique_ptr<TMoveList> m_moveList;
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
+    std::unique_ptr<THeaderTimer> m_headerTimer;
 };
