@@ -7,6 +7,8 @@
 #include "widgets/TextPlace.h"
 #include "widgets/TrackBar.h"
 #include "window/GameFlow.h"
+#include "window/MoveList.h"
+#include "window/SpeechAndAnimation.h"
 
 #include <functional>
 #include <initializer_list>
@@ -228,6 +230,18 @@ TEST_F(TextFit, NoticeAndQuestion)
         {"&Schließen", "\nBeende erst die Schachaufgabe!\n"});
     ExpectAllFit(CheckNextMessage([this] { form->GameFlow().BrettClick(); }), {"&Ja", "&Nein"});
     EXPECT_TRUE(messageText.endsWith(QStringLiteral("Jetzt neues Spiel beginnen?")));
+}
+
+TEST_F(TextFit, NoticesOfTheSpeechSwitchAndTheMoveList)
+{
+    ExpectAllFit(CheckNextMessage([] { ShowNotice(TSpeechAndAnimation::MutedOutputText()); }),
+                 {"\nDie Systemlautstärke ist ausgeschaltet.\nUm die Funktion nutzen zu können,"
+                  "\naktiviere die Systemlautstärke!\n"});
+    StartTwoPlayerGame();
+    Play({"e2e4", "e7e5"});
+    form->lstMove->setCurrentRow(0);
+    ExpectAllFit(CheckNextMessage([this] { form->MoveList().BrettMouseDown(Qt::LeftButton); }),
+                 {"\nKein Zug möglich!\nBitte auf den letzten Zug\nin der Zugliste klicken!\n"});
 }
 
 // The check itself: each kind of control that cuts its text off is named.
