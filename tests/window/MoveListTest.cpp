@@ -229,8 +229,11 @@ TEST_F(MoveList, HoveredLineBecomesTheListsHintAndTheBalloon)
     ASSERT_EQ(List().count(), 5);
     QListWidgetItem* check = List().item(4);
     const QPoint at = List().visualItemRect(check).center();
+    // The pointer rests on the line: the application's hint follows the control under it.
     QCursor::setPos(List().viewport()->mapToGlobal(at));
-    QTest::mouseMove(List().viewport(), at);
+    QMouseEvent move(QEvent::MouseMove, at, List().viewport()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(List().viewport(), &move);
     EXPECT_EQ(Hint(form->lstMove), check->text());
     EXPECT_EQ(ApplicationHint(), check->text());
     EXPECT_EQ(form->b_hint->Text, QStringList{check->text()});
