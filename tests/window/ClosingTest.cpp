@@ -45,7 +45,13 @@ TZorvChessForm* ShownGameWindow()
                            form->b_hint->ShowBalloon(false);
                        });
     QTimer::singleShot(10000, [] { std::_Exit(3); });
-    std::_Exit(RunGameWindow());
+    // The window is gone before the child ends, as in the program.
+    const int status = []
+    {
+        TZorvChessForm form;
+        return RunGameWindow(form);
+    }();
+    std::_Exit(status);
 }
 
 struct TClosePath
