@@ -100,6 +100,9 @@ QString CopyText(const QString& text, int start, int count);
 // The text repeated n - 1 times; empty when the text is empty or n is below 2.
 QString RepeatText(const QString& text, int n);
 
+// The text with every line break (LF, CR or CR LF) written as CR LF.
+QString CrLfLineBreaks(const QString& text);
+
 // ---- Windows and pictures (ServicesWindows.cpp) ---------------------------------------------
 
 // Restores a minimised window, raises and activates it; true when it is the active window
