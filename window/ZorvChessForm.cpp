@@ -11,6 +11,7 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/TrackBar.h"
 #include "window/ClickImage.h"
+#include "window/ErrorTrap.h"
 #include "window/GameFlow.h"
 #include "window/Keyboard.h"
 #include "window/MenuAndHover.h"
@@ -93,6 +94,7 @@ void TZorvChessForm::CreateFeatures()
     m_speechAndAnimation = std::make_unique<TSpeechAndAnimation>(*this);
     m_settingsStore = std::make_unique<TSettingsStore>(*this);
     m_keyboard = std::make_unique<TKeyboard>(*this);
+    m_errorTrap = std::make_unique<TErrorTrap>(*this);
 }
 
 // The board's events, all bound here.

@@ -25,6 +25,7 @@ class QLabel;
 class QPushButton;
 class TBalloonControl;
 class TClickImage;
+class TErrorTrap;
 class TGameFlow;
 class TGlassButton;
 class THintList;
@@ -76,6 +77,7 @@ public:
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
     TKeyboard& Keyboard() { return *m_keyboard; }
+    TErrorTrap& ErrorTrap() { return *m_errorTrap; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -193,4 +195,5 @@ private:
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
     std::unique_ptr<TSettingsStore> m_settingsStore;
     std::unique_ptr<TKeyboard> m_keyboard;
+    std::unique_ptr<TErrorTrap> m_errorTrap;
 };

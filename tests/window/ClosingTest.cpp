@@ -13,17 +13,6 @@
 
 namespace
 {
-TZorvChessForm* ShownGameWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-    {
-        if (auto* form = qobject_cast<TZorvChessForm*>(window);
-            form != nullptr && form->isVisible())
-            return form;
-    }
-    return nullptr;
-}
-
 // Runs the window loop, closes the window by the path once it is shown, with the logo's balloon
 // open, and ends the child with the loop's status; a loop that outlives the window ends it with 3.
 // The child ends at once, without the clean-up of a normal end that the test program does later.

@@ -26,6 +26,18 @@
 
 #include <gtest/gtest.h>
 
+// The game window on screen, as the program's own window loop shows it; null when there is none.
+inline TZorvChessForm* ShownGameWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+    {
+        if (auto* form = qobject_cast<TZorvChessForm*>(window);
+            form != nullptr && form->isVisible())
+            return form;
+    }
+    return nullptr;
+}
+
 class FormFixture : public ::testing::Test
 {
 public:
