@@ -3,7 +3,6 @@
 #include "FormFixture.h"
 #include "widgets/BalloonControl.h"
 #include "window/ClickImage.h"
-#include "window/ProgramStart.h"
 
 #include <cstdlib>
 #include <functional>
@@ -30,7 +29,7 @@ namespace
                            form->b_hint->ShowBalloon(false);
                        });
     QTimer::singleShot(10000, [] { std::_Exit(3); });
-    std::_Exit(RunGameWindow());
+    std::_Exit(RunNewGameWindow());
 }
 
 struct TClosePath

@@ -8,7 +8,6 @@
 #include "services/ErrorLog.h"
 #include "services/Services.h"
 #include "widgets/TrackBar.h"
-#include "window/ProgramStart.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -100,7 +99,7 @@ protected:
                                ShowNotice(QStringLiteral("Ein Hinweis des Programms"));
                            });
         QTimer::singleShot(10000, [] { std::_Exit(3); });
-        std::_Exit(RunGameWindow());
+        std::_Exit(RunNewGameWindow());
     }
 
     static void AnswerTrapNotice(const TTrapRow& row, const QString& seen)

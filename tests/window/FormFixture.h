@@ -8,6 +8,7 @@
 #include "widgets/HintList.h"
 #include "widgets/HintService.h"
 #include "widgets/RadioGroup.h"
+#include "window/ProgramStart.h"
 #include "window/ZorvChessForm.h"
 
 #include <functional>
@@ -36,6 +37,14 @@ inline TZorvChessForm* ShownGameWindow()
             return form;
     }
     return nullptr;
+}
+
+// Runs the program's window loop with a new game window, which is gone when this returns, as in
+// the program; answers the loop's status.
+inline int RunNewGameWindow()
+{
+    TZorvChessForm form;
+    return RunGameWindow(form);
 }
 
 class FormFixture : public ::testing::Test
