@@ -14,6 +14,7 @@
 #include "window/ErrorTrap.h"
 #include "window/GameFlow.h"
 #include "window/Keyboard.h"
+#include "window/MailAndLinks.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
 #include "window/SettingsStore.h"
@@ -95,6 +96,7 @@ void TZorvChessForm::CreateFeatures()
     m_settingsStore = std::make_unique<TSettingsStore>(*this);
     m_keyboard = std::make_unique<TKeyboard>(*this);
     m_errorTrap = std::make_unique<TErrorTrap>(*this);
+    m_mailAndLinks = std::make_unique<TMailAndLinks>(*this);
 }
 
 // The board's events, all bound here.

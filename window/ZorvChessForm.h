@@ -30,6 +30,7 @@ class TGameFlow;
 class TGlassButton;
 class THintList;
 class TKeyboard;
+class TMailAndLinks;
 class TMenuAndHover;
 class TMoveList;
 class TRadioGroup;
@@ -78,6 +79,7 @@ public:
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
     TKeyboard& Keyboard() { return *m_keyboard; }
     TErrorTrap& ErrorTrap() { return *m_errorTrap; }
+    TMailAndLinks& MailAndLinks() { return *m_mailAndLinks; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -196,4 +198,5 @@ private:
     std::unique_ptr<TSettingsStore> m_settingsStore;
     std::unique_ptr<TKeyboard> m_keyboard;
     std::unique_ptr<TErrorTrap> m_errorTrap;
+    std::unique_ptr<TMailAndLinks> m_mailAndLinks;
 };
