@@ -23,11 +23,13 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 class TBalloonControl;
 class TClickImage;
 class TErrorTrap;
 class TGameFlow;
 class TGlassButton;
+class THeaderTimer;
 class THintList;
 class TKeyboard;
 class TMailAndLinks;
@@ -78,6 +80,7 @@ public:
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
     TKeyboard& Keyboard() { return *m_keyboard; }
+    THeaderTimer& HeaderTimer() { return *m_headerTimer; }
     TErrorTrap& ErrorTrap() { return *m_errorTrap; }
     TMailAndLinks& MailAndLinks() { return *m_mailAndLinks; }
 
@@ -88,6 +91,7 @@ public:
     void ShowCaptureCounters();
     void ResetClockLabels();
     void UpdateListBox();
+    void btn_BackClick();
     void SetSpeech(bool on);
     void SetAnimation(bool on);
     void HideMenuAndBalloons();
@@ -95,6 +99,8 @@ public:
     void btnStartClick();
     void btnMenueClick();
     void btn_endeClick();
+    // The header timer; the error trap stops it.
+    QTimer& Kopf_Timer();
 
 signals:
     // The window has closed: the program ends.
@@ -197,6 +203,7 @@ private:
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
     std::unique_ptr<TSettingsStore> m_settingsStore;
     std::unique_ptr<TKeyboard> m_keyboard;
+    std::unique_ptr<THeaderTimer> m_headerTimer;
     std::unique_ptr<TErrorTrap> m_errorTrap;
     std::unique_ptr<TMailAndLinks> m_mailAndLinks;
 };
