@@ -6,6 +6,7 @@
 #include "window/ZorvChessForm.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 TErrorTrap::TErrorTrap(TZorvChessForm& form)
     : m_form(form)
@@ -27,6 +28,8 @@ void TErrorTrap::AppException(const QString& message)
     // Ignored before anything else, so the window's clocks and chores go on.
     if (message.contains(QStringLiteral("listenindex"), Qt::CaseInsensitive))
         return;
+    // Its chores could raise the same error again while the notice shows.
+    m_form.Kopf_Timer().stop();
     // A log that cannot be written is no reason to keep the user from the notice.
     WriteErrorLog(message);
     ShowNotice(ErrorLogText(message));

@@ -77,8 +77,9 @@ protected:
     QString SeenPath() const { return m_home + QStringLiteral("/seen.txt"); }
 
     // Runs the program's window loop; once the window is shown it changes a setting, prepares
-    // the data folder, and throws the error from a timer. The trap's notice is written to the
-    // seen file and closed. A loop still running after ten seconds ends the child with 3.
+    // the data folder, and throws the error from a timer. The header timer's state and the
+    // trap's notice, while it shows, go to the seen file, and the notice is closed. A loop still
+    // running after ten seconds ends the child with 3.
     [[noreturn]] void RunAndThrow(const TTrapRow& row, const QString& error) const
     {
         QTimer::singleShot(300,
@@ -116,7 +117,13 @@ protected:
                 poll->stop();
                 QFile file(seen);
                 if (file.open(QIODevice::WriteOnly))
+                {
+                    TZorvChessForm* form = ShownGameWindow();
+                    file.write(form != nullptr && form->Kopf_Timer().isActive()
+                                   ? "Kopf_Timer running\n"
+                                   : "Kopf_Timer stopped\n");
                     file.write(window->StaticText1->text().trimmed().toUtf8());
+                }
                 file.close();
                 if (row.ErrorInItsNotice)
                     throw std::runtime_error("Fehler in der Meldung");
@@ -152,7 +159,9 @@ TEST_P(TrappedError, IsLoggedShownAndEndsTheProgramInOrder)
                                                 "Fehlermeldung: \"Testfehler \"A\"\r\nZeile 2\"\r\n"
                                                 "Bitte informieren Sie den Autor!\r\n"
                                                 "Das Programm wird beendet.\r\n");
-    EXPECT_EQ(FileBytes(SeenPath()).toStdString(), "Es ist ein unerwarteter Fehler aufgetreten.\n"
+    // Stopped while the notice shows, so its chores cannot raise the error again meanwhile.
+    EXPECT_EQ(FileBytes(SeenPath()).toStdString(), "Kopf_Timer stopped\n"
+                                                   "Es ist ein unerwarteter Fehler aufgetreten.\n"
                                                    "Fehlermeldung: \"Testfehler \"A\"\nZeile 2\"\n"
                                                    "Bitte informieren Sie den Autor!\n"
                                                    "Das Programm wird beendet.");
@@ -186,12 +195,14 @@ class IgnoredError : public FormFixture, public testing::WithParamInterface<cons
 TEST_P(IgnoredError, ChangesNothing)
 {
     QFile::remove(ErrorLogPath());
+    ASSERT_TRUE(form->Kopf_Timer().isActive());
     AnswerNextMessage([](TForm_Message& window) { window.close(); });
     QTimer::singleShot(0, form.get(), [] { throw std::runtime_error(IgnoredError::GetParam()); });
     QTest::qWait(100);
     EXPECT_TRUE(messageText.isEmpty()) << messageText.toStdString();
     EXPECT_FALSE(QFileInfo::exists(ErrorLogPath()));
     EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->Kopf_Timer().isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, IgnoredError,
