@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 
 namespace
 {
@@ -95,14 +94,7 @@ void TForm_Message::Prepare(const QString& text, int buttons, const QString& cap
     if (buttons == ButtonClose)
         btn_ok->move((windowWidth - btn_ok->width()) / 2, ButtonTop);
 
-    // Centred over the active window when there is one, else on the screen.
-    const QWidget* over = QApplication::activeWindow();
-    QRect area;
-    if (over != nullptr && over->isVisible())
-        area = over->frameGeometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    move(area.center() - rect().center());
+    CentreOver(this, QApplication::activeWindow());
 }
 
 void TForm_Message::btn_Click(TGlassButton* sender)

@@ -96,6 +96,21 @@ QDateTime FileDateTime(const QString& path);
 // written.
 void SaveResourceToFile(const QString& resourceName, const QString& path);
 
+// ---- Internet and the desktop (ServicesInternet.cpp) ----------------------------------------
+
+// Whether the system has a connection to the internet, with its kind in kind: "LAN", "Modem"
+// (a mobile network) or "Proxy" (requests to the maker's site go through a proxy); empty when
+// not connected. Only a network-state service of the system that reports it offline says no:
+// without such a service the answer is yes.
+bool InternetConnectionState(QString& kind);
+
+// InternetConnectionState without the kind.
+bool IsInternetConnected();
+
+// Opens the file with the desktop's handler for its type; the program never runs it itself.
+// True when a handler took it.
+bool RunFile(const QString& path);
+
 // ---- Text helpers (ServicesText.cpp) --------------------------------------------------------
 
 // Up to count characters of the text from start (1-based).
@@ -116,6 +131,10 @@ bool BringWindowToFront(QWidget* window);
 // Scales the main window, its controls and fonts by the smaller of the factors that fit it to its
 // screen, then maximises it.
 void FitMainWindowToScreen(QWidget* mainWindow);
+
+// Moves the window so that it stands centred over the other window when that one is on screen,
+// else centred on the primary screen.
+void CentreOver(QWidget* window, const QWidget* over);
 
 // A new width × height picture (transparent) holding the picture scaled proportionally and
 // centred.

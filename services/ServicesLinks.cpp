@@ -92,7 +92,7 @@ bool OpenUrl(const QString& address)
     bool opened = false;
     try
     {
-        opened = QDesktopServices::openUrl(QUrl(address));
+        opened = IsInternetConnected() && QDesktopServices::openUrl(QUrl(address));
     }
     catch (...)
     {

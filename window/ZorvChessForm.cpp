@@ -14,6 +14,7 @@
 #include "window/ErrorTrap.h"
 #include "window/GameFlow.h"
 #include "window/HeaderTimer.h"
+#include "window/InternetUpdate.h"
 #include "window/Keyboard.h"
 #include "window/MailAndLinks.h"
 #include "window/MenuAndHover.h"
@@ -94,6 +95,7 @@ void TZorvChessForm::CreateFeatures()
     m_windowMover = std::make_unique<TWindowMover>(*this);
     m_moveList = std::make_unique<TMoveList>(*this);
     m_speechAndAnimation = std::make_unique<TSpeechAndAnimation>(*this);
+    m_internetUpdate = std::make_unique<TInternetUpdate>(*this);
     m_settingsStore = std::make_unique<TSettingsStore>(*this);
     m_keyboard = std::make_unique<TKeyboard>(*this);
     m_headerTimer = std::make_unique<THeaderTimer>(*this);
@@ -163,6 +165,7 @@ void TZorvChessForm::FormCreate()
     ApplyWhoPlays(rgComputer->ItemIndex());
     SetSpeech(SpeechOn);
     SetAnimation(AnimationOn);
+    SetAutoUpdate(AutoUpdateOn);
     ResetClockLabels();
 }
 
@@ -197,6 +200,11 @@ bool TZorvChessForm::event(QEvent* event)
 
 void TZorvChessForm::WmAfterShow()
 {
+    if (AutoUpdateOn)
+        m_internetUpdate->AutoUpdateCheck();
+    // An update handed to the installer has closed the window: nobody is left to greet.
+    if (!isVisible())
+        return;
     if (SpeechOn && !MMDevice->Muted())
     {
         PauseWithMessages(1000);
@@ -272,6 +280,11 @@ void TZorvChessForm::SetSpeech(bool on)
 void TZorvChessForm::SetAnimation(bool on)
 {
     m_speechAndAnimation->SetAnimation(on);
+}
+
+void TZorvChessForm::SetAutoUpdate(bool on)
+{
+    m_internetUpdate->SetAutoUpdate(on);
 }
 
 void TZorvChessForm::HideMenuAndBalloons()

@@ -31,6 +31,7 @@ class TGameFlow;
 class TGlassButton;
 class THeaderTimer;
 class THintList;
+class TInternetUpdate;
 class TKeyboard;
 class TMailAndLinks;
 class TMenuAndHover;
@@ -78,6 +79,7 @@ public:
     TWindowMover& WindowMover() { return *m_windowMover; }
     TMoveList& MoveList() { return *m_moveList; }
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
+    TInternetUpdate& InternetUpdate() { return *m_internetUpdate; }
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
     TKeyboard& Keyboard() { return *m_keyboard; }
     THeaderTimer& HeaderTimer() { return *m_headerTimer; }
@@ -94,6 +96,7 @@ public:
     void btn_BackClick();
     void SetSpeech(bool on);
     void SetAnimation(bool on);
+    void SetAutoUpdate(bool on);
     void HideMenuAndBalloons();
     void ShowHintBalloon(const QString& hint);
     void btnStartClick();
@@ -201,6 +204,7 @@ private:
     std::unique_ptr<TWindowMover> m_windowMover;
     std::unique_ptr<TMoveList> m_moveList;
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
+    std::unique_ptr<TInternetUpdate> m_internetUpdate;
     std::unique_ptr<TSettingsStore> m_settingsStore;
     std::unique_ptr<TKeyboard> m_keyboard;
     std::unique_ptr<THeaderTimer> m_headerTimer;

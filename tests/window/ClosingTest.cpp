@@ -1,8 +1,12 @@
 // Closing the game window ends the program by every path, also while a hint balloon is open. Each
 // path runs the program's own window loop in a child process.
 #include "FormFixture.h"
+#include "UpdateServer.h"
+#include "services/ProgramSettings.h"
+#include "services/Services.h"
 #include "widgets/BalloonControl.h"
 #include "window/ClickImage.h"
+#include "window/InternetUpdate.h"
 
 #include <cstdlib>
 #include <functional>
@@ -38,6 +42,18 @@ struct TClosePath
     std::function<void(TZorvChessForm&)> Close;
 };
 
+// The close image, clicked while the automatic update check waits for a site that never answers.
+void CloseDuringCheck(TZorvChessForm& form)
+{
+    static TUpdateServer site;
+    site.Answer(QStringLiteral("/downloads/") + ProgramBaseName().toLower() +
+                    QStringLiteral(".ini"),
+                TAnswer::Stall("[ZORV]\r\nVersion=9999\r\n"));
+    OpenProgramSettings()->setValue(QStringLiteral("Maker/Site"), site.Root());
+    QTimer::singleShot(300, &form, [&form] { emit form.BtnEndeG->Click(); });
+    form.InternetUpdate().AutoUpdateCheck();
+}
+
 class Closing : public testing::TestWithParam<TClosePath>
 {
 };
@@ -54,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, Closing,
                                          TClosePath{"menu_entry", [](TZorvChessForm& form)
                                                     { form.bt_ende->click(); }},
                                          TClosePath{"window_manager", [](TZorvChessForm& form)
-                                                    { form.windowHandle()->close(); }}),
+                                                    { form.windowHandle()->close(); }},
+                                         TClosePath{"during_the_update_check", CloseDuringCheck}),
                          [](const auto& row) { return std::string(row.param.Name); });
 } // namespace

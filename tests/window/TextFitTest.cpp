@@ -1,9 +1,10 @@
 // Every text the window shows lies whole inside the place its control draws it in, in the fonts
 // the program carries: labels, glass buttons, menu entries, radio entries, track-bar numbers,
-// balloons, message windows and the information window, as the window opens, in a running game,
-// with the menu open and with a notice or a question on screen.
+// balloons, message windows, the information window and the update window, as the window opens,
+// in a running game, with the menu open and with a notice or a question on screen.
 #include "FormFixture.h"
 #include "services/ErrorLog.h"
+#include "services/Form_InternetUpdate.h"
 #include "services/Form_Ueber.h"
 #include "services/Services.h"
 #include "support/ModalWindowWatch.h"
@@ -234,6 +235,20 @@ TEST_F(TextFit, NoticeAndQuestion)
         {"&Schließen", "\nBeende erst die Schachaufgabe!\n"});
     ExpectAllFit(CheckNextMessage([this] { form->GameFlow().BrettClick(); }), {"&Ja", "&Nein"});
     EXPECT_TRUE(messageText.endsWith(QStringLiteral("Jetzt neues Spiel beginnen?")));
+}
+
+TEST_F(TextFit, UpdateWindowAndTheSwitchedOnMenuEntry)
+{
+    form->SetAutoUpdate(true);
+    form->btnMenueClick();
+    ExpectAllFit(CheckScreen(form.get()), {"Automatisches Update &ist an"});
+
+    TForm_InternetUpdate window(form.get());
+    window.show();
+    window.lb_update->setText(QStringLiteral("Bitte warten!\nPrüfe auf neue Version ..."));
+    TTextCheck check;
+    CheckWindow(&window, check);
+    ExpectAllFit(check, {"Bitte warten!\nPrüfe auf neue Version ..."});
 }
 
 TEST_F(TextFit, NoticeThatTheSettingsCannotBeSaved)
