@@ -11,10 +11,12 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/TrackBar.h"
 #include "window/ClickImage.h"
+#include "window/ErrorTrap.h"
 #include "window/GameFlow.h"
 #include "window/HeaderTimer.h"
 #include "window/InternetUpdate.h"
 #include "window/Keyboard.h"
+#include "window/MailAndLinks.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
 #include "window/SettingsStore.h"
@@ -97,6 +99,8 @@ void TZorvChessForm::CreateFeatures()
     m_settingsStore = std::make_unique<TSettingsStore>(*this);
     m_keyboard = std::make_unique<TKeyboard>(*this);
     m_headerTimer = std::make_unique<THeaderTimer>(*this);
+    m_errorTrap = std::make_unique<TErrorTrap>(*this);
+    m_mailAndLinks = std::make_unique<TMailAndLinks>(*this);
 }
 
 // The board's events, all bound here.

@@ -26,12 +26,14 @@ class QPushButton;
 class QTimer;
 class TBalloonControl;
 class TClickImage;
+class TErrorTrap;
 class TGameFlow;
 class TGlassButton;
 class THeaderTimer;
 class THintList;
 class TInternetUpdate;
 class TKeyboard;
+class TMailAndLinks;
 class TMenuAndHover;
 class TMoveList;
 class TRadioGroup;
@@ -81,6 +83,8 @@ public:
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
     TKeyboard& Keyboard() { return *m_keyboard; }
     THeaderTimer& HeaderTimer() { return *m_headerTimer; }
+    TErrorTrap& ErrorTrap() { return *m_errorTrap; }
+    TMailAndLinks& MailAndLinks() { return *m_mailAndLinks; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -204,4 +208,6 @@ private:
     std::unique_ptr<TSettingsStore> m_settingsStore;
     std::unique_ptr<TKeyboard> m_keyboard;
     std::unique_ptr<THeaderTimer> m_headerTimer;
+    std::unique_ptr<TErrorTrap> m_errorTrap;
+    std::unique_ptr<TMailAndLinks> m_mailAndLinks;
 };

@@ -1,8 +1,10 @@
-// The program's entry: the command line, the application with German standard texts, the
-// program's own fonts and icon, then the program's run.
+// The program's entry: the command line, the application with its error trap and the error log
+// for crashes, German standard texts, the program's own fonts and icon, then the program's run.
+#include "services/FatalErrorLog.h"
 #include "services/Services.h"
 #include "services/SingleInstance.h"
 #include "widgets/DesignedFonts.h"
+#include "widgets/ZorvApplication.h"
 #include "window/CommandLine.h"
 #include "window/MascotPictures.h"
 #include "window/ProgramStart.h"
@@ -22,10 +24,11 @@ int main(int argc, char** argv)
     // Qt's window-system plugins take the token out of the environment as they start.
     const QByteArray activationToken = TSingleInstance::ActivationToken();
 
-    QApplication app(argc, argv);
+    TZorvApplication app(argc, argv);
     // The user's data and settings folders are named after these: zorv/ZorvChess.
     QApplication::setOrganizationName(QStringLiteral("zorv"));
     QApplication::setApplicationName(ProgramBaseName());
+    InstallFatalErrorLog();
     QApplication::setApplicationVersion(ProgramVersion());
     QApplication::setWindowIcon(ProgramIcon());
     // Wayland finds the program's icon and name through its desktop entry.

@@ -7,7 +7,6 @@
 #include "widgets/BalloonControl.h"
 #include "window/ClickImage.h"
 #include "window/InternetUpdate.h"
-#include "window/ProgramStart.h"
 
 #include <cstdlib>
 #include <functional>
@@ -17,17 +16,6 @@
 
 namespace
 {
-TZorvChessForm* ShownGameWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-    {
-        if (auto* form = qobject_cast<TZorvChessForm*>(window);
-            form != nullptr && form->isVisible())
-            return form;
-    }
-    return nullptr;
-}
-
 // Runs the window loop, closes the window by the path once it is shown, with the logo's balloon
 // open, and ends the child with the loop's status; a loop that outlives the window ends it with 3.
 // The child ends at once, without the clean-up of a normal end that the test program does later.
@@ -45,13 +33,7 @@ TZorvChessForm* ShownGameWindow()
                            form->b_hint->ShowBalloon(false);
                        });
     QTimer::singleShot(10000, [] { std::_Exit(3); });
-    // The window is gone before the child ends, as in the program.
-    const int status = []
-    {
-        TZorvChessForm form;
-        return RunGameWindow(form);
-    }();
-    std::_Exit(status);
+    std::_Exit(RunNewGameWindow());
 }
 
 struct TClosePath

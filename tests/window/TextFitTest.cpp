@@ -3,12 +3,14 @@
 // balloons, message windows, the information window and the update window, as the window opens,
 // in a running game, with the menu open and with a notice or a question on screen.
 #include "FormFixture.h"
+#include "services/ErrorLog.h"
 #include "services/Form_InternetUpdate.h"
 #include "services/Form_Ueber.h"
 #include "services/Services.h"
 #include "support/ModalWindowWatch.h"
 #include "widgets/TextPlace.h"
 #include "widgets/TrackBar.h"
+#include "window/ClickImage.h"
 #include "window/GameFlow.h"
 #include "window/MoveList.h"
 #include "window/SpeechAndAnimation.h"
@@ -255,6 +257,24 @@ TEST_F(TextFit, NoticeThatTheSettingsCannotBeSaved)
     ExpectAllFit(CheckNextMessage([this] { form->close(); }), {"&Schließen"});
     EXPECT_TRUE(messageText.startsWith(QStringLiteral("Sie verfügen nicht")))
         << messageText.toStdString();
+}
+
+TEST_F(TextFit, NoticesOfUnexpectedErrorsMailAndLinks)
+{
+    for (const QString& notice : {ErrorLogText(QStringLiteral("Testfehler \"A\"\nZeile 2")),
+                                  QStringLiteral("Es kann keine E-Mail gesendet werden!")})
+        ExpectAllFit(CheckNextMessage([&notice] { ShowNotice(notice); }), {"&Schließen"});
+    ExpectAllFit(CheckNextMessage([this] { emit form->i_logo->Click(); }), {"&Schließen"});
+    EXPECT_TRUE(messageText.startsWith(QStringLiteral("Es kann zur Zeit keine Verbindung")))
+        << messageText.toStdString();
+}
+
+TEST_F(TextFit, LogoHintBalloon)
+{
+    form->ShowHintBalloon(Hint(form->i_logo));
+    const TTextCheck check = CheckScreen(form.get());
+    ExpectAllFit(check, {});
+    EXPECT_TRUE(check.Checked.contains(Hint(form->i_logo)));
 }
 
 TEST_F(TextFit, InformationWindow)
