@@ -34,3 +34,14 @@ QString MakerMail()
     return plainAddress.match(mail).hasMatch() ? mail
                                                : QStringLiteral("autor@zorv-software.example");
 }
+
+QByteArray MakerUpdateKey()
+{
+    constexpr qsizetype Ed25519KeySize = 32;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(MakerValue(QStringLiteral("UpdateKey")).toLatin1(),
+                                       QByteArray::AbortOnBase64DecodingErrors);
+    if (decoded && decoded.decoded.size() == Ed25519KeySize)
+        return decoded.decoded;
+    return QByteArray::fromBase64(QByteArrayLiteral(ZORV_RELEASE_UPDATE_KEY));
+}

@@ -97,3 +97,10 @@ bool LoadDesignedFonts()
                                   QString::fromLatin1(substitution.Served));
     return allLoaded;
 }
+
+QFont CanvasFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}

@@ -7,13 +7,12 @@
 
 #include <initializer_list>
 
-#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QWindow>
 
 TWindowMover::TWindowMover(TZorvChessForm& form)
     : m_form(form)
+    , m_drag(form)
 {
     const std::initializer_list<QWidget*> dragSurfaces = {form.WPPanBrettLeft,  form.PanBrettTop,
                                                           form.DisplayTop,      form.lb_kopf,
@@ -24,31 +23,17 @@ TWindowMover::TWindowMover(TZorvChessForm& form)
 
 bool TWindowMover::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type())
+    if (event->type() != QEvent::MouseButtonPress)
+        return m_drag.PointerEvent(*event);
+    // A second button while moving ends the move instead of starting another.
+    if (m_drag.Moving())
     {
-    case QEvent::MouseButtonPress:
-    {
-        // A second button while moving ends the move instead of starting another.
-        if (m_manualButton != Qt::NoButton)
-        {
-            EndManualMove();
-            return true;
-        }
-        const auto* press = static_cast<QMouseEvent*>(event);
-        OnMouseDown(static_cast<QWidget*>(watched), press->button(),
-                    press->globalPosition().toPoint());
+        m_drag.End();
         return true;
     }
-    case QEvent::MouseMove:
-        return m_manualButton != Qt::NoButton && FollowPointer(*static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonRelease:
-        if (m_manualButton == Qt::NoButton)
-            return false;
-        EndManualMove();
-        return true;
-    default:
-        return false;
-    }
+    const auto* press = static_cast<QMouseEvent*>(event);
+    OnMouseDown(static_cast<QWidget*>(watched), press->button(), press->globalPosition().toPoint());
+    return true;
 }
 
 void TWindowMover::OnMouseDown(QWidget* /*sender*/, Qt::MouseButton button, QPoint pressedAt)
@@ -56,50 +41,6 @@ void TWindowMover::OnMouseDown(QWidget* /*sender*/, Qt::MouseButton button, QPoi
     TBalloonControl::CloseAllBalloons();
     if (m_form.isMinimized() || m_form.isMaximized())
         return;
-    if (button == Qt::RightButton)
-    {
-        BeginWindowMove(button, pressedAt);
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::SizeAllCursor);
-    m_sizeAllShown = true;
-    if (button == Qt::LeftButton)
-        BeginWindowMove(button, pressedAt);
-    // A move by the window system runs on its own; the normal cursor returns at once.
-    if (m_manualButton == Qt::NoButton)
-        EndManualMove();
-}
-
-void TWindowMover::BeginWindowMove(Qt::MouseButton button, QPoint pressedAt)
-{
-    QWindow* handle = m_form.windowHandle();
-    if (handle != nullptr && handle->startSystemMove())
-        return;
-    // Without the window system's help the window follows the pointer until the button is up.
-    m_manualButton = button;
-    m_pressedAt = pressedAt;
-    m_windowAtPress = m_form.pos();
-}
-
-bool TWindowMover::FollowPointer(const QMouseEvent& event)
-{
-    // A release that never arrived (a grab lost to another window, a notice that took it) shows
-    // as a move without the button: the move is over, and this pointer move is an ordinary one.
-    if (event.buttons() != m_manualButton)
-    {
-        EndManualMove();
-        return false;
-    }
-    m_form.move(m_windowAtPress + event.globalPosition().toPoint() - m_pressedAt);
-    return true;
-}
-
-void TWindowMover::EndManualMove()
-{
-    m_manualButton = Qt::NoButton;
-    if (m_sizeAllShown)
-    {
-        m_sizeAllShown = false;
-        QApplication::restoreOverrideCursor();
-    }
+    if (button == Qt::LeftButton || button == Qt::RightButton)
+        m_drag.Begin(button, pressedAt, button == Qt::LeftButton);
 }

@@ -11,8 +11,13 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/TrackBar.h"
 #include "window/ClickImage.h"
+#include "window/ErrorTrap.h"
 #include "window/GameFlow.h"
+#include "window/HeaderTimer.h"
+#include "window/InternetUpdate.h"
+#include "window/Keyboard.h"
 #include "window/LoadPanel.h"
+#include "window/MailAndLinks.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
 #include "window/ProblemSetup.h"
@@ -93,7 +98,12 @@ void TZorvChessForm::CreateFeatures()
     m_windowMover = std::make_unique<TWindowMover>(*this);
     m_moveList = std::make_unique<TMoveList>(*this);
     m_speechAndAnimation = std::make_unique<TSpeechAndAnimation>(*this);
+    m_internetUpdate = std::make_unique<TInternetUpdate>(*this);
     m_settingsStore = std::make_unique<TSettingsStore>(*this);
+    m_keyboard = std::make_unique<TKeyboard>(*this);
+    m_headerTimer = std::make_unique<THeaderTimer>(*this);
+    m_errorTrap = std::make_unique<TErrorTrap>(*this);
+    m_mailAndLinks = std::make_unique<TMailAndLinks>(*this);
     m_recordFile = std::make_unique<TRecordFile>(*this);
     m_loadPanel = std::make_unique<TLoadPanel>(*this);
     m_problemSetup = std::make_unique<TProblemSetup>(*this);
@@ -118,6 +128,9 @@ void TZorvChessForm::BindBoardEvents()
     // A failed calculation needs no answer from the window.
     Brett->OnCalculationFailed = [](TChessBrd*, Square, Square) {};
     Brett->OnClick = [&flow](TChessBrd*) { flow.BrettClick(); };
+    TMoveList& moveList = *m_moveList;
+    Brett->OnMouseDown = [&moveList](TChessBrd*, Qt::MouseButton button, int, int)
+    { moveList.BrettMouseDown(button); };
 }
 
 void TZorvChessForm::FormCreate()
@@ -152,12 +165,13 @@ void TZorvChessForm::FormCreate()
     SetHint(Brett, QStringLiteral("Bitte wähle aus:\ndie Spielfarbe,\ndie Spielstufe\nsowie wer "
                                   "spielt\nund klicke \"Neues Spiel\"!"));
     m_settingsStore->LoadSettings();
-    Brett->SetAnimationDelay(4 * tbAnimationDelay->value());
+    m_speechAndAnimation->tbAnimationDelayChange();
     Brett->SetSearchDepth(tbDepth->value());
     m_gameFlow->ApplyOrientation(rgWhiteOnTop->ItemIndex());
     ApplyWhoPlays(rgComputer->ItemIndex());
     SetSpeech(SpeechOn);
     SetAnimation(AnimationOn);
+    SetAutoUpdate(AutoUpdateOn);
     ResetClockLabels();
 }
 
@@ -192,6 +206,11 @@ bool TZorvChessForm::event(QEvent* event)
 
 void TZorvChessForm::WmAfterShow()
 {
+    if (AutoUpdateOn)
+        m_internetUpdate->AutoUpdateCheck();
+    // An update handed to the installer has closed the window: nobody is left to greet.
+    if (!isVisible())
+        return;
     if (SpeechOn && !MMDevice->Muted())
     {
         PauseWithMessages(1000);
@@ -200,6 +219,7 @@ void TZorvChessForm::WmAfterShow()
     }
     Brett->DragCursor = GriffCursor;
     Brett->update();
+    m_headerTimer->Kopf_Timer.start();
 }
 
 void TZorvChessForm::resizeEvent(QResizeEvent* event)
@@ -245,12 +265,17 @@ void TZorvChessForm::ShowCaptureCounters()
 
 void TZorvChessForm::ResetClockLabels()
 {
-    m_gameFlow->ResetClockLabels();
+    m_headerTimer->ResetClockLabels();
 }
 
 void TZorvChessForm::UpdateListBox()
 {
     m_moveList->UpdateListBox();
+}
+
+void TZorvChessForm::btn_BackClick()
+{
+    m_moveList->btn_BackClick();
 }
 
 void TZorvChessForm::SetSpeech(bool on)
@@ -261,6 +286,11 @@ void TZorvChessForm::SetSpeech(bool on)
 void TZorvChessForm::SetAnimation(bool on)
 {
     m_speechAndAnimation->SetAnimation(on);
+}
+
+void TZorvChessForm::SetAutoUpdate(bool on)
+{
+    m_internetUpdate->SetAutoUpdate(on);
 }
 
 void TZorvChessForm::HideMenuAndBalloons()
@@ -286,6 +316,11 @@ void TZorvChessForm::btnMenueClick()
 void TZorvChessForm::btn_endeClick()
 {
     m_menuAndHover->btn_endeClick();
+}
+
+QTimer& TZorvChessForm::Kopf_Timer()
+{
+    return m_headerTimer->Kopf_Timer;
 }
 
 void TZorvChessForm::LeaveProblemSetup()

@@ -23,13 +23,19 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 class TBalloonControl;
 class TClickImage;
+class TErrorTrap;
 class TFileListBox;
 class TGameFlow;
 class TGlassButton;
+class THeaderTimer;
 class THintList;
+class TInternetUpdate;
+class TKeyboard;
 class TLoadPanel;
+class TMailAndLinks;
 class TMenuAndHover;
 class TMoveList;
 class TProblemSetup;
@@ -77,7 +83,12 @@ public:
     TWindowMover& WindowMover() { return *m_windowMover; }
     TMoveList& MoveList() { return *m_moveList; }
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
+    TInternetUpdate& InternetUpdate() { return *m_internetUpdate; }
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
+    TKeyboard& Keyboard() { return *m_keyboard; }
+    THeaderTimer& HeaderTimer() { return *m_headerTimer; }
+    TErrorTrap& ErrorTrap() { return *m_errorTrap; }
+    TMailAndLinks& MailAndLinks() { return *m_mailAndLinks; }
     TRecordFile& RecordFile() { return *m_recordFile; }
     TLoadPanel& LoadPanel() { return *m_loadPanel; }
     TProblemSetup& ProblemSetup() { return *m_problemSetup; }
@@ -89,13 +100,17 @@ public:
     void ShowCaptureCounters();
     void ResetClockLabels();
     void UpdateListBox();
+    void btn_BackClick();
     void SetSpeech(bool on);
     void SetAnimation(bool on);
+    void SetAutoUpdate(bool on);
     void HideMenuAndBalloons();
     void ShowHintBalloon(const QString& hint);
     void btnStartClick();
     void btnMenueClick();
     void btn_endeClick();
+    // The header timer; the error trap stops it.
+    QTimer& Kopf_Timer();
     void LeaveProblemSetup();
 
 signals:
@@ -198,7 +213,12 @@ private:
     std::unique_ptr<TWindowMover> m_windowMover;
     std::unique_ptr<TMoveList> m_moveList;
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
+    std::unique_ptr<TInternetUpdate> m_internetUpdate;
     std::unique_ptr<TSettingsStore> m_settingsStore;
+    std::unique_ptr<TKeyboard> m_keyboard;
+    std::unique_ptr<THeaderTimer> m_headerTimer;
+    std::unique_ptr<TErrorTrap> m_errorTrap;
+    std::unique_ptr<TMailAndLinks> m_mailAndLinks;
     std::unique_ptr<TRecordFile> m_recordFile;
     std::unique_ptr<TLoadPanel> m_loadPanel;
     std::unique_ptr<TProblemSetup> m_problemSetup;

@@ -126,7 +126,9 @@ std::vector<std::string> Crossings(const TLayerTable& table, const fs::path& roo
 TEST(IncludeLayers, EveryIncludeStaysWithinItsLayers)
 {
     const TLayerTable table = ParseTable(ZORV_LAYER_TABLE);
-    ASSERT_TRUE(table.count("chess") && table.count("window")) << ZORV_LAYER_TABLE;
+    // A core-only build records no Qt layers; a table missing them there is no fault.
+    ASSERT_TRUE(table.count("chess") && (!ZORV_LAYERS_WITH_GUI || table.count("window")))
+        << ZORV_LAYER_TABLE;
     for (const std::string& crossing : Crossings(table, ZORV_SOURCE_DIR))
         ADD_FAILURE() << crossing;
 }

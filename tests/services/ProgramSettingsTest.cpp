@@ -5,6 +5,7 @@
 #include "services/Services.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -57,6 +58,37 @@ TEST(MakerSettings, ReadsGoodValuesAndFallsBackOnAnythingElse)
         EXPECT_EQ(mail, row.ExpectedMail) << row.Situation;
     }
     MakerWith({}, {});
+}
+
+TEST(MakerSettings, UpdateKeyIsA32ByteKeyOrElseTheReleaseKey)
+{
+    OpenProgramSettings()->remove(QStringLiteral("Maker"));
+    const QByteArray releaseKey = MakerUpdateKey();
+    QFile published(QStringLiteral(ZORV_SOURCE_DIR "/services/release-update-key.pub"));
+    ASSERT_TRUE(published.open(QIODevice::ReadOnly));
+    EXPECT_EQ(releaseKey, QByteArray::fromBase64(published.readAll().trimmed()));
+    ASSERT_EQ(releaseKey.size(), 32);
+
+    const QByteArray own(32, 'k');
+    const struct
+    {
+        const char* Situation;
+        QString Value;
+        QByteArray Expected;
+    } rows[] = {
+        {"own key", QString::fromLatin1(own.toBase64()), own},
+        {"own key between blanks", QStringLiteral(" %1\n").arg(own.toBase64()), own},
+        {"not base64", QStringLiteral("kein Schlüssel"), releaseKey},
+        {"31 bytes", QString::fromLatin1(QByteArray(31, 'k').toBase64()), releaseKey},
+        {"33 bytes", QString::fromLatin1(QByteArray(33, 'k').toBase64()), releaseKey},
+        {"empty", QString(), releaseKey},
+    };
+    for (const auto& row : rows)
+    {
+        OpenProgramSettings()->setValue(QStringLiteral("Maker/UpdateKey"), row.Value);
+        EXPECT_EQ(MakerUpdateKey(), row.Expected) << row.Situation;
+    }
+    OpenProgramSettings()->remove(QStringLiteral("Maker"));
 }
 
 TEST(ProgramSettings, LiveInTheUsersConfigFolderNamedAfterTheProgram)

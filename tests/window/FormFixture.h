@@ -8,6 +8,7 @@
 #include "widgets/HintList.h"
 #include "widgets/HintService.h"
 #include "widgets/RadioGroup.h"
+#include "window/ProgramStart.h"
 #include "window/ZorvChessForm.h"
 
 #include <functional>
@@ -25,6 +26,26 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+// The game window on screen, as the program's own window loop shows it; null when there is none.
+inline TZorvChessForm* ShownGameWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+    {
+        if (auto* form = qobject_cast<TZorvChessForm*>(window);
+            form != nullptr && form->isVisible())
+            return form;
+    }
+    return nullptr;
+}
+
+// Runs the program's window loop with a new game window, which is gone when this returns, as in
+// the program; answers the loop's status.
+inline int RunNewGameWindow()
+{
+    TZorvChessForm form;
+    return RunGameWindow(form);
+}
 
 class FormFixture : public ::testing::Test
 {

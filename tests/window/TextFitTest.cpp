@@ -1,14 +1,21 @@
 // Every text the window shows lies whole inside the place its control draws it in, in the fonts
 // the program carries: labels, glass buttons, menu entries, radio entries, track-bar numbers,
-// balloons and message windows, as the window opens, in a running game, with the menu open and
-// with a notice or a question on screen.
+// balloons, message windows, the information window and the update window, as the window opens,
+// in a running game, with the menu open and with a notice or a question on screen.
 #include "FormFixture.h"
 #include "records/widgets/FileListBox.h"
+#include "services/ErrorLog.h"
+#include "services/Form_InternetUpdate.h"
+#include "services/Form_Ueber.h"
 #include "services/Services.h"
+#include "support/ModalWindowWatch.h"
 #include "widgets/TextPlace.h"
 #include "widgets/TrackBar.h"
+#include "window/ClickImage.h"
 #include "window/GameFlow.h"
 #include "window/LoadPanel.h"
+#include "window/MoveList.h"
+#include "window/SpeechAndAnimation.h"
 
 #include <functional>
 #include <initializer_list>
@@ -249,12 +256,71 @@ TEST_F(TextFit, NoticeAndQuestion)
     EXPECT_TRUE(messageText.endsWith(QStringLiteral("Jetzt neues Spiel beginnen?")));
 }
 
+TEST_F(TextFit, UpdateWindowAndTheSwitchedOnMenuEntry)
+{
+    form->SetAutoUpdate(true);
+    form->btnMenueClick();
+    ExpectAllFit(CheckScreen(form.get()), {"Automatisches Update &ist an"});
+
+    TForm_InternetUpdate window(form.get());
+    window.show();
+    window.lb_update->setText(QStringLiteral("Bitte warten!\nPrüfe auf neue Version ..."));
+    TTextCheck check;
+    CheckWindow(&window, check);
+    ExpectAllFit(check, {"Bitte warten!\nPrüfe auf neue Version ..."});
+}
+
 TEST_F(TextFit, NoticeThatTheSettingsCannotBeSaved)
 {
     BlockSettingsFolder();
     ExpectAllFit(CheckNextMessage([this] { form->close(); }), {"&Schließen"});
     EXPECT_TRUE(messageText.startsWith(QStringLiteral("Sie verfügen nicht")))
         << messageText.toStdString();
+}
+
+TEST_F(TextFit, NoticesOfUnexpectedErrorsMailAndLinks)
+{
+    for (const QString& notice : {ErrorLogText(QStringLiteral("Testfehler \"A\"\nZeile 2")),
+                                  QStringLiteral("Es kann keine E-Mail gesendet werden!")})
+        ExpectAllFit(CheckNextMessage([&notice] { ShowNotice(notice); }), {"&Schließen"});
+    ExpectAllFit(CheckNextMessage([this] { emit form->i_logo->Click(); }), {"&Schließen"});
+    EXPECT_TRUE(messageText.startsWith(QStringLiteral("Es kann zur Zeit keine Verbindung")))
+        << messageText.toStdString();
+}
+
+TEST_F(TextFit, LogoHintBalloon)
+{
+    form->ShowHintBalloon(Hint(form->i_logo));
+    const TTextCheck check = CheckScreen(form.get());
+    ExpectAllFit(check, {});
+    EXPECT_TRUE(check.Checked.contains(Hint(form->i_logo)));
+}
+
+TEST_F(TextFit, InformationWindow)
+{
+    TModalWindowWatch<TForm_Ueber> watch;
+    TTextCheck check;
+    watch.WhenShown(
+        [&check](TForm_Ueber& window)
+        {
+            CheckWindow(&window, check);
+            window.reject();
+        });
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_TRUE(watch.Seen);
+    ExpectAllFit(check, {"&Schließen"});
+}
+
+TEST_F(TextFit, NoticesOfTheSpeechSwitchAndTheMoveList)
+{
+    ExpectAllFit(CheckNextMessage([] { ShowNotice(TSpeechAndAnimation::MutedOutputText()); }),
+                 {"\nDie Systemlautstärke ist ausgeschaltet.\nUm die Funktion nutzen zu können,"
+                  "\naktiviere die Systemlautstärke!\n"});
+    StartTwoPlayerGame();
+    Play({"e2e4", "e7e5"});
+    form->lstMove->setCurrentRow(0);
+    ExpectAllFit(CheckNextMessage([this] { form->MoveList().BrettMouseDown(Qt::LeftButton); }),
+                 {"\nKein Zug möglich!\nBitte auf den letzten Zug\nin der Zugliste klicken!\n"});
 }
 
 TEST_F(TextFit, LoadPanelWithItsFilesAndWhileItLoads)
