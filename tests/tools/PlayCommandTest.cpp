@@ -226,6 +226,11 @@ const TSetupRow SetupRows[] = {
      {"1. E2-E4 Bauer weiß   ", "1. E7-E5 Bauer schwarz   ", "2. G1-F3 Pferd weiß   "}},
 };
 
+void PrintTo(const TSetupRow& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
 class PlaySetup : public testing::TestWithParam<TSetupRow>
 {
 };
