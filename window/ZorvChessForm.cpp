@@ -15,6 +15,7 @@
 #include "window/Keyboard.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
+#include "window/ProblemMode.h"
 #include "window/SettingsStore.h"
 #include "window/SpeechAndAnimation.h"
 #include "window/WindowMover.h"
@@ -93,6 +94,7 @@ void TZorvChessForm::CreateFeatures()
     m_speechAndAnimation = std::make_unique<TSpeechAndAnimation>(*this);
     m_settingsStore = std::make_unique<TSettingsStore>(*this);
     m_keyboard = std::make_unique<TKeyboard>(*this);
+    m_problemMode = std::make_unique<TProblemMode>(*this);
 }
 
 // The board's events, all bound here.
@@ -282,4 +284,9 @@ void TZorvChessForm::btnMenueClick()
 void TZorvChessForm::btn_endeClick()
 {
     m_menuAndHover->btn_endeClick();
+}
+
+void TZorvChessForm::LeaveProblemSetup()
+{
+    m_problemMode->LeaveProblemSetup();
 }

@@ -31,6 +31,7 @@ class THintList;
 class TKeyboard;
 class TMenuAndHover;
 class TMoveList;
+class TProblemMode;
 class TRadioGroup;
 class TSettingsStore;
 class TShader;
@@ -76,6 +77,7 @@ public:
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
     TKeyboard& Keyboard() { return *m_keyboard; }
+    TProblemMode& ProblemMode() { return *m_problemMode; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -91,6 +93,7 @@ public:
     void btnStartClick();
     void btnMenueClick();
     void btn_endeClick();
+    void LeaveProblemSetup();
 
 signals:
     // The window has closed: the program ends.
@@ -132,6 +135,8 @@ public:
     TGlassButton* btnLoadOk;
     TGlassButton* btnLoadCancel;
     TWallPaper* WP_SA;
+    QLabel* LB_SA;
+    TRadioGroup* SA_AmZug;
     TGlassButton* btn_SACancel;
     TGlassButton* btn_SAFertig;
     QFrame* PanDisplay;
@@ -177,6 +182,7 @@ private:
     void CreateHiddenPanels();
     void CreateDisplay();
     void CreateDisplayChoices();
+    void CreateProblemPanel();
     void CreateBoard();
     void CreateFeatures();
     void BindBoardEvents();
@@ -193,4 +199,5 @@ private:
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
     std::unique_ptr<TSettingsStore> m_settingsStore;
     std::unique_ptr<TKeyboard> m_keyboard;
+    std::unique_ptr<TProblemMode> m_problemMode;
 };
