@@ -19,6 +19,7 @@
 #include "window/MailAndLinks.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
+#include "window/ProblemMode.h"
 #include "window/SettingsStore.h"
 #include "window/SpeechAndAnimation.h"
 #include "window/WindowMover.h"
@@ -101,6 +102,7 @@ void TZorvChessForm::CreateFeatures()
     m_headerTimer = std::make_unique<THeaderTimer>(*this);
     m_errorTrap = std::make_unique<TErrorTrap>(*this);
     m_mailAndLinks = std::make_unique<TMailAndLinks>(*this);
+    m_problemMode = std::make_unique<TProblemMode>(*this);
 }
 
 // The board's events, all bound here.
@@ -315,4 +317,9 @@ void TZorvChessForm::btn_endeClick()
 QTimer& TZorvChessForm::Kopf_Timer()
 {
     return m_headerTimer->Kopf_Timer;
+}
+
+void TZorvChessForm::LeaveProblemSetup()
+{
+    m_problemMode->LeaveProblemSetup();
 }

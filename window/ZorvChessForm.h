@@ -36,6 +36,7 @@ class TKeyboard;
 class TMailAndLinks;
 class TMenuAndHover;
 class TMoveList;
+class TProblemMode;
 class TRadioGroup;
 class TSettingsStore;
 class TShader;
@@ -85,6 +86,7 @@ public:
     THeaderTimer& HeaderTimer() { return *m_headerTimer; }
     TErrorTrap& ErrorTrap() { return *m_errorTrap; }
     TMailAndLinks& MailAndLinks() { return *m_mailAndLinks; }
+    TProblemMode& ProblemMode() { return *m_problemMode; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -104,6 +106,7 @@ public:
     void btn_endeClick();
     // The header timer; the error trap stops it.
     QTimer& Kopf_Timer();
+    void LeaveProblemSetup();
 
 signals:
     // The window has closed: the program ends.
@@ -145,6 +148,8 @@ public:
     TGlassButton* btnLoadOk;
     TGlassButton* btnLoadCancel;
     TWallPaper* WP_SA;
+    QLabel* LB_SA;
+    TRadioGroup* SA_AmZug;
     TGlassButton* btn_SACancel;
     TGlassButton* btn_SAFertig;
     QFrame* PanDisplay;
@@ -190,6 +195,7 @@ private:
     void CreateHiddenPanels();
     void CreateDisplay();
     void CreateDisplayChoices();
+    void CreateProblemPanel();
     void CreateBoard();
     void CreateFeatures();
     void BindBoardEvents();
@@ -210,4 +216,5 @@ private:
     std::unique_ptr<THeaderTimer> m_headerTimer;
     std::unique_ptr<TErrorTrap> m_errorTrap;
     std::unique_ptr<TMailAndLinks> m_mailAndLinks;
+    std::unique_ptr<TProblemMode> m_problemMode;
 };
