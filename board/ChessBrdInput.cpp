@@ -150,7 +150,7 @@ void TChessBrd::DragOver(QPoint at)
     if (m_game.Thinking())
         m_dragAccepted = false;
     else if (m_game.SetupMode)
-        m_dragAccepted = IsOnBoard(to);
+        m_dragAccepted = to == from || m_game.IsSetupMove(from, to);
     else
         m_dragAccepted = to == from || m_game.IsLegalMove(from, to);
     setCursor(m_dragAccepted ? DragCursor : QCursor(Qt::ForbiddenCursor));

@@ -181,6 +181,8 @@ void TChessGame::LoadSnapshot(const TPositionSnapshot& snapshot)
     // Records of an earlier game below the first half-move of this one are not part of it.
     ClearRecordsBefore(m_CurrentMove, m_WhiteToMove);
     m_HistoryStart = Snapshot();
+    // Loaded while setting up, the position is part of the problem.
+    m_SetupInHistory = SetupMode;
     BeginCountingPositions();
     m_View->PaintControl();
 }

@@ -86,6 +86,9 @@ public:
     bool PlayMove(Square from, Square to, bool replay);
     bool PerformMove(Square from, Square to);
     void PromotePawn(Square square);
+    // While setting up: a piece may go to any square but a king's; onto its own square it leaves
+    // the board. Kings are never taken off, so each side keeps exactly one.
+    bool IsSetupMove(Square from, Square to) const;
 
     // ---- History ----
     int MoveCount() const { return m_MoveCount; }
@@ -106,7 +109,9 @@ public:
     void NewGame();
     void StopGame();
     void BeginSetup();
-    void FinishSetup(bool whiteToMove);
+    // Ends the set-up with the given side to move. A position no game can reach (the side not to
+    // move in check, above all) is refused: the answer is false and the set-up goes on unchanged.
+    bool FinishSetup(bool whiteToMove);
     // One second of the clock timer.
     void ClockTick();
 
@@ -204,6 +209,7 @@ private:
     static int SlotOf(int moveNumber, bool white);
     bool HasBeenMade(int moveNumber, bool white) const;
     const MoveInfo& RecordAt(int moveNumber, bool white) const;
+    void ClearRecord(int moveNumber, bool white);
     void ClearRecordsBefore(int moveNumber, bool white);
 
     // Position helpers (ChessGame.cpp).
@@ -234,6 +240,8 @@ private:
     bool m_ComputerPlaysWhite = false;
     bool m_ComputerPlaysBlack = false;
     int m_SearchDepth = 1;
+    // The history begins with set-up moves: they are no game to replay, so nothing is taken back.
+    bool m_SetupInHistory = false;
     // Set while a take-back replays the game, so the computer is asked once, afterwards.
     bool m_TakingBack = false;
     TThreadPriority m_ThinkingPriority = TThreadPriority::tpNormal;

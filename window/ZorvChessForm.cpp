@@ -20,7 +20,7 @@
 #include "window/MailAndLinks.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
-#include "window/ProblemSetup.h"
+#include "window/ProblemMode.h"
 #include "window/RecordFile.h"
 #include "window/SettingsStore.h"
 #include "window/SpeechAndAnimation.h"
@@ -106,7 +106,7 @@ void TZorvChessForm::CreateFeatures()
     m_mailAndLinks = std::make_unique<TMailAndLinks>(*this);
     m_recordFile = std::make_unique<TRecordFile>(*this);
     m_loadPanel = std::make_unique<TLoadPanel>(*this);
-    m_problemSetup = std::make_unique<TProblemSetup>(*this);
+    m_problemMode = std::make_unique<TProblemMode>(*this);
 }
 
 // The board's events, all bound here.
@@ -325,5 +325,5 @@ QTimer& TZorvChessForm::Kopf_Timer()
 
 void TZorvChessForm::LeaveProblemSetup()
 {
-    m_problemSetup->LeaveProblemSetup();
+    m_problemMode->LeaveProblemSetup();
 }

@@ -38,7 +38,7 @@ class TLoadPanel;
 class TMailAndLinks;
 class TMenuAndHover;
 class TMoveList;
-class TProblemSetup;
+class TProblemMode;
 class TRadioGroup;
 class TRecordFile;
 class TSettingsStore;
@@ -91,7 +91,7 @@ public:
     TMailAndLinks& MailAndLinks() { return *m_mailAndLinks; }
     TRecordFile& RecordFile() { return *m_recordFile; }
     TLoadPanel& LoadPanel() { return *m_loadPanel; }
-    TProblemSetup& ProblemSetup() { return *m_problemSetup; }
+    TProblemMode& ProblemMode() { return *m_problemMode; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -154,6 +154,8 @@ public:
     TGlassButton* btnLoadOk;
     TGlassButton* btnLoadCancel;
     TWallPaper* WP_SA;
+    QLabel* LB_SA;
+    TRadioGroup* SA_AmZug;
     TGlassButton* btn_SACancel;
     TGlassButton* btn_SAFertig;
     QFrame* PanDisplay;
@@ -199,6 +201,7 @@ private:
     void CreateHiddenPanels();
     void CreateDisplay();
     void CreateDisplayChoices();
+    void CreateProblemPanel();
     void CreateBoard();
     void CreateFeatures();
     void BindBoardEvents();
@@ -221,5 +224,5 @@ private:
     std::unique_ptr<TMailAndLinks> m_mailAndLinks;
     std::unique_ptr<TRecordFile> m_recordFile;
     std::unique_ptr<TLoadPanel> m_loadPanel;
-    std::unique_ptr<TProblemSetup> m_problemSetup;
+    std::unique_ptr<TProblemMode> m_problemMode;
 };

@@ -274,8 +274,17 @@ void TZorvChessForm::CreateHiddenPanels()
     for (TGlassButton* button : {btnLoadCancel, btnLoadOk})
         button->SetOuterBorderColor(Qt::white);
     panLoad->hide();
+}
 
-    WP_SA = Tiled(PanBrett, QStringLiteral(":/window/wallpaper-panel.png"), QRect(0, 0, 205, 290));
+// The chess-problem panel takes the display panel's place while a problem is set up.
+void TZorvChessForm::CreateProblemPanel()
+{
+    WP_SA = Tiled(PanDisplay, QStringLiteral(":/window/wallpaper-panel.png"), Display->geometry());
+    LB_SA = MakeLabel(WP_SA, QString(), QRect(8, 16, 195, 178));
+    LB_SA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SA_AmZug = new TRadioGroup(WP_SA);
+    SA_AmZug->setGeometry(-1, 197, 207, 52);
+    SA_AmZug->SetItems({QStringLiteral("weiß ist am Zug"), QStringLiteral("schwarz ist am Zug")});
     btn_SACancel = MakeGlassButton(WP_SA, QStringLiteral("Abbruch"), QStringLiteral("Abbruch"),
                                    QRect(6, 259, 73, 23));
     btn_SAFertig = MakeGlassButton(WP_SA, QStringLiteral("fertig"), QStringLiteral("fertig"),
@@ -311,6 +320,7 @@ void TZorvChessForm::CreateDisplay()
     SetHint(tbAnimationDelay,
             QStringLiteral("Verstelle hier die Animationspause von schnell nach langsam!"));
     CreateDisplayChoices();
+    CreateProblemPanel();
 }
 
 void TZorvChessForm::CreateDisplayChoices()

@@ -5,6 +5,7 @@
 
 #include "FormFixture.h"
 #include "services/ProgramSettings.h"
+#include "widgets/GlassButton.h"
 #include "widgets/TrackBar.h"
 
 #include <cstdio>
@@ -12,10 +13,12 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <tuple>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
@@ -322,15 +325,22 @@ TEST(SettingsStore, CloseWritesAllNineValuesOnAFirstRunAndOverAFileDamagedMeanwh
     // The save meets a file Qt reports as unreadable, yet writes it.
     ASSERT_EQ(QSettings(sample, QSettings::IniFormat).status(), QSettings::FormatError);
 
-    const std::pair<const char*, std::optional<QByteArray>> rows[] = {
-        {"first run", std::nullopt},
-        {"damaged while the window is open", damaged},
+    const std::tuple<const char*, std::optional<QByteArray>, bool> rows[] = {
+        {"first run", std::nullopt, false},
+        {"damaged while the window is open", damaged, false},
+        // Setting up a problem leaves the computer playing neither side.
+        {"after a problem was set up", std::nullopt, true},
     };
-    for (const auto& [situation, text] : rows)
+    for (const auto& [situation, text, problem] : rows)
     {
         LeaveSettingsFile(std::nullopt);
         TZorvChessForm form;
         LeaveSettingsFile(text);
+        if (problem)
+        {
+            form.bt_Schachaufgabe->click();
+            form.btn_SAFertig->click();
+        }
         const QPoint designed =
             TZorvChessForm::FirstStartPosition(form.screen()->availableGeometry());
         EXPECT_TRUE(CloseAnsweringNotices(form).isEmpty()) << situation;
@@ -339,7 +349,7 @@ TEST(SettingsStore, CloseWritesAllNineValuesOnAFirstRunAndOverAFileDamagedMeanwh
                                      {"AnimationDelay", "1"},
                                      {"SerchDepth", "3"},
                                      {"ColorOnTop", "0"},
-                                     {"Plays", "0"},
+                                     {"Plays", problem ? "2" : "0"},
                                      {"SpeakEngine", "0"},
                                      {"Animation", "1"},
                                      {"AutoUpdate", "0"}};

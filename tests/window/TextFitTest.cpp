@@ -1,7 +1,8 @@
 // Every text the window shows lies whole inside the place its control draws it in, in the fonts
 // the program carries: labels, glass buttons, menu entries, radio entries, track-bar numbers,
 // balloons, message windows, the information window and the update window, as the window opens,
-// in a running game, with the menu open and with a notice or a question on screen.
+// in a running game, with the menu open, while a problem is set up and with a notice or a question
+// on screen.
 #include "FormFixture.h"
 #include "records/widgets/FileListBox.h"
 #include "services/ErrorLog.h"
@@ -245,6 +246,20 @@ TEST_F(TextFit, OpenMenu)
                   "E-Mail an den Aut&or", "Internet&update", "Automatisches Update &ist aus",
                   "Hilfe                                  F1",
                   "Schließen                         F10"});
+}
+
+TEST_F(TextFit, ProblemPanelAndTheNoticeOfAnUnplayablePosition)
+{
+    form->bt_Schachaufgabe->click();
+    const TTextCheck check = CheckScreen(form.get());
+    ExpectAllFit(check, {"weiß ist am Zug", "schwarz ist am Zug", "Abbruch", "fertig"});
+    EXPECT_TRUE(check.Checked.contains(form->LB_SA->text()));
+
+    Play({"d8e2"});
+    form->SA_AmZug->SetItemIndex(1);
+    ExpectAllFit(CheckNextMessage([this] { form->btn_SAFertig->click(); }), {"&Schließen"});
+    EXPECT_TRUE(messageText.startsWith(QStringLiteral("Diese Stellung ist nicht spielbar:")))
+        << messageText.toStdString();
 }
 
 TEST_F(TextFit, NoticeAndQuestion)

@@ -87,10 +87,7 @@ bool RunItem(TChessGame& game, const std::string& item)
         return true;
     }
     if (item == "finish-white" || item == "finish-black")
-    {
-        game.FinishSetup(item == "finish-white");
-        return true;
-    }
+        return game.FinishSetup(item == "finish-white");
     const auto move = MoveFromText(item);
     if (!move)
         return false;
