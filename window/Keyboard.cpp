@@ -6,7 +6,9 @@
 #include "services/MakerSettings.h"
 #include "services/Services.h"
 #include "widgets/BalloonControl.h"
+#include "widgets/GlassButton.h"
 #include "widgets/HintService.h"
+#include "window/LoadPanel.h"
 #include "window/MoveList.h"
 #include "window/ZorvChessForm.h"
 
@@ -98,6 +100,14 @@ TKeyboard::TCommand TKeyboard::PlainKeyCommand(const QKeyEvent& key)
         return [this] { m_form.btnMenueClick(); };
     case Qt::Key_F1:
         return [this] { ShowProgramInformation(); };
+    case Qt::Key_L:
+        if (!m_form.LoadPanel().OffersFiles())
+            return {};
+        return [this] { m_form.btnLoadOk->click(); };
+    case Qt::Key_Escape:
+        if (!m_form.LoadPanel().OffersFiles())
+            return {};
+        return [this] { m_form.btnLoadCancel->click(); };
     case Qt::Key_Backspace:
         if (m_form.TypedMove.isEmpty())
             return {};

@@ -1,9 +1,10 @@
 #pragma once
 // TKeyboard: the game window's keys. It sees each key pressed in the game window or one of its
 // controls before that control does (the program's other windows keep their keys): function keys
-// for the menu, closing and the information window, shortcuts, and moves typed as their two
-// squares ("e2e4"). A key it acts on reaches no control, and neither does any Ctrl combination;
-// Alt combinations other than Alt+F4 are left to the buttons' underlined letters.
+// for the menu, closing and the information window, shortcuts, L and Esc for the open load panel,
+// and moves typed as their two squares ("e2e4"). A key it acts on reaches no control, and neither
+// does any Ctrl combination; Alt combinations other than Alt+F4 are left to the buttons' underlined
+// letters.
 //
 // GUI thread only.
 #include <functional>

@@ -150,17 +150,9 @@ void TLoadPanel::FollowPointer(QWidget* sender)
         btnLoadCancelClick();
 }
 
-bool TLoadPanel::PanelKeyDown(int key)
+bool TLoadPanel::OffersFiles() const
 {
-    if (!IsOpen() || m_loading)
-        return false;
-    if (key == Qt::Key_L)
-        m_form.btnLoadOk->click();
-    else if (key == Qt::Key_Escape)
-        m_form.btnLoadCancel->click();
-    else
-        return false;
-    return true;
+    return IsOpen() && !m_loading;
 }
 
 void TLoadPanel::ShowLoading(bool loading)

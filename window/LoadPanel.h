@@ -30,10 +30,9 @@ public:
     // The panel's share of the window's hover effects: the pointer onto the load button opens
     // the panel, onto any other participant outside the panel closes it.
     void FollowPointer(QWidget* sender);
-    // While the panel offers its files, L loads the selected one and Esc closes the panel; true
-    // when the key was used.
-    bool PanelKeyDown(int key);
     bool IsOpen() const;
+    // Open and not busy loading: the window's keys L and Esc act on it.
+    bool OffersFiles() const;
 
     // Reads the data folder's records into the list again, and enables the load button.
     void ReadFileList();

@@ -69,24 +69,28 @@ TEST_F(LoadPanel, OpensBelowTheLoadButtonWithTheFirstFileSelectedAndFocused)
     EXPECT_EQ(form->FileListBox->currentRow(), 0);
 }
 
-TEST_F(LoadPanel, EscAndAbbruchCloseItAndLeaveTheWindowInItsNormalState)
+TEST_F(LoadPanel, EscAndAbbruchCloseItWithoutLoading)
 {
     WriteFile(PathOf(QStringLiteral("game.HSC")), RecordBytes(TwoMovesPlain));
     form->LoadPanel().ReadFileList();
-    EXPECT_FALSE(form->LoadPanel().PanelKeyDown(Qt::Key_Escape));
-    EXPECT_FALSE(form->LoadPanel().PanelKeyDown(Qt::Key_L));
+    const QString boardHint = Hint(form->Brett);
+    // With the panel closed, L and Esc do nothing.
+    QTest::keyClick(form.get(), Qt::Key_L);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->panLoad->isVisible());
+    EXPECT_EQ(form->lstMove->count(), 0);
 
     form->btnLoad->click();
-    EXPECT_FALSE(form->LoadPanel().PanelKeyDown(Qt::Key_K));
-    EXPECT_TRUE(form->LoadPanel().PanelKeyDown(Qt::Key_Escape));
+    QTest::keyClick(form->FileListBox, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(form->panLoad->isVisible());
+    QTest::keyClick(form->FileListBox, Qt::Key_Escape);
     EXPECT_FALSE(form->panLoad->isVisible());
 
     form->btnLoad->click();
     form->btnLoadCancel->click();
     EXPECT_FALSE(form->panLoad->isVisible());
-    // Closing puts the window back as after a chess problem: the board's instructions are gone.
-    EXPECT_EQ(Hint(form->Brett), QString());
     EXPECT_EQ(form->lstMove->count(), 0);
+    EXPECT_EQ(Hint(form->Brett), boardHint);
 }
 
 TEST_F(LoadPanel, TheKeyLAndADoubleClickLoadTheSelectedGame)
@@ -94,7 +98,7 @@ TEST_F(LoadPanel, TheKeyLAndADoubleClickLoadTheSelectedGame)
     WriteFile(PathOf(QStringLiteral("a_other.HSC")), RecordBytes("00:00:09\r\n00:00:00"));
     WriteFile(PathOf(QStringLiteral("b_game.HSC")), RecordBytes(TwoMovesPlain));
     OpenPanelAt(QStringLiteral("b_game.HSC"));
-    EXPECT_TRUE(form->LoadPanel().PanelKeyDown(Qt::Key_L));
+    QTest::keyClick(form->FileListBox, Qt::Key_L);
     EXPECT_FALSE(form->panLoad->isVisible());
     EXPECT_EQ(form->lstMove->count(), 2);
 
@@ -160,14 +164,14 @@ TEST_F(LoadPanel, NeitherLoadsAgainNorClosesWhileAGameLoads)
     WriteFile(PathOf(QStringLiteral("damaged.HSC")), QByteArrayLiteral("kein Spielverlauf\r\n"));
     OpenPanelAt(QStringLiteral("damaged.HSC"));
     bool waiting = false;
-    bool keyUsed = true;
     AnswerNextMessage(
         [&](TForm_Message& window)
         {
             // "Bitte warten..." shows in place of the panel's controls.
             waiting = form->panLoad->isVisible() && form->FileListBox->isHidden() &&
                       form->btnLoadOk->isHidden() && form->btnLoadCancel->isHidden();
-            keyUsed = form->LoadPanel().PanelKeyDown(Qt::Key_L);
+            QTest::keyClick(form->panLoad, Qt::Key_L);
+            QTest::keyClick(form->panLoad, Qt::Key_Escape);
             Hover(form->btnStart);
             waiting = waiting && form->panLoad->isVisible();
             window.btn_ok->click();
@@ -175,7 +179,6 @@ TEST_F(LoadPanel, NeitherLoadsAgainNorClosesWhileAGameLoads)
     form->btnLoadOk->click();
     EXPECT_EQ(messageText, QStringLiteral("Spielverlauf konnte nicht geladen werden."));
     EXPECT_TRUE(waiting);
-    EXPECT_FALSE(keyUsed);
     EXPECT_FALSE(form->panLoad->isVisible());
     EXPECT_TRUE(form->FileListBox->isVisibleTo(form->panLoad));
 }
