@@ -5,6 +5,7 @@
 #include "widgets/GlassButton.h"
 #include "widgets/HintService.h"
 #include "window/ClickImage.h"
+#include "window/LoadPanel.h"
 #include "window/SpeechAndAnimation.h"
 #include "window/ZorvChessForm.h"
 
@@ -39,6 +40,7 @@ void THeaderTimer::Kopf_TimerTimer()
     form.TitleMarquee = RotatedLeft(form.TitleMarquee);
 
     form.btnUndo->setVisible(form.RegularGame && game.GameRunning && game.LastMove() > 1);
+    form.LoadPanel().EnableLoadButton();
 
     // A muted output silences the moves without turning the switch off.
     const bool muted = form.MMDevice->Muted();

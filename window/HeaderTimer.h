@@ -1,9 +1,9 @@
 #pragma once
 // THeaderTimer: the window's chores four times a second, done by the header timer Kopf_Timer:
-// the title scrolling in the task bar, the take-back image, speech and the speech button's hint
-// while the sound output is muted, keeping the window on a single screen, and the clock labels.
-// It uses the window's state, labels and buttons, the board's game and clocks and the volume
-// device.
+// the title scrolling in the task bar, the take-back image, the load button, speech and the speech
+// button's hint while the sound output is muted, keeping the window on a single screen, and the
+// clock labels. It uses the window's state, labels and buttons, the board's game and clocks and the
+// volume device.
 //
 // GUI thread only.
 #include <QObject>

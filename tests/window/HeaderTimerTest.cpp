@@ -1,14 +1,20 @@
 // The header timer's chores, each tick called directly: the scrolling title, the take-back
-// image, speech under a muted output, the clock labels and keeping the window on its screen;
-// and how long a tick takes.
+// image, the load button, speech under a muted output, the clock labels and keeping the window on
+// its screen; and how long a tick takes.
 #include "window/HeaderTimer.h"
 
 #include "SoundFormFixture.h"
+#include "records/widgets/FileListBox.h"
+#include "services/Services.h"
+#include "widgets/GlassButton.h"
 #include "window/ClickImage.h"
 #include "window/SpeechAndAnimation.h"
 
 #include <chrono>
 #include <cstdio>
+
+#include <QDir>
+#include <QFile>
 
 using namespace std::chrono_literals;
 
@@ -67,6 +73,24 @@ TEST_F(HeaderTimer, TakeBackImageOnlyInARegularRunningGameWithAMoveToTakeBack)
         form->HeaderTimer().Kopf_TimerTimer();
         EXPECT_EQ(form->btnUndo->isVisibleTo(form.get()), row.Shown) << row.Situation;
     }
+}
+
+TEST_F(HeaderTimer, LoadButtonOnlyWhileTheLoadPanelListsARecord)
+{
+    QDir(DataFolder()).removeRecursively();
+    QFile record(QDir(DataFolder()).filePath(QStringLiteral("game.HSC")));
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.close();
+    // The list reads the folder; the button waits for the timer.
+    form->FileListBox->ReadFiles();
+    form->btnLoad->setEnabled(false);
+    form->HeaderTimer().Kopf_TimerTimer();
+    EXPECT_TRUE(form->btnLoad->isEnabled());
+
+    ASSERT_TRUE(record.remove());
+    form->FileListBox->ReadFiles();
+    form->HeaderTimer().Kopf_TimerTimer();
+    EXPECT_FALSE(form->btnLoad->isEnabled());
 }
 
 TEST_F(HeaderTimer, ClockLabelsShowTheBoardsTimesPastADay)
