@@ -199,6 +199,12 @@ struct TDamagedRow
     bool RemovedBeforeLoading = false;
 };
 
+// Names the row in a failure's message.
+void PrintTo(const TDamagedRow& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
 const char* const CannotLoad = "Spielverlauf konnte nicht geladen werden.";
 
 const TDamagedRow DamagedRows[] = {
