@@ -3,8 +3,8 @@
 #include "services/Services.h"
 #include "services/SingleInstance.h"
 #include "widgets/DesignedFonts.h"
+#include "widgets/MascotPictures.h"
 #include "window/CommandLine.h"
-#include "window/MascotPictures.h"
 #include "window/ProgramStart.h"
 
 #include <QApplication>
