@@ -167,20 +167,17 @@ QByteArray RtfObject(const TPageItem& item, double pageWidth)
            (item.Font.bold() ? "\\b " : "\\b0 ") + RtfText(item.Text);
 }
 
-// The page's objects grouped into rows of objects that share vertical room, top to bottom.
+// The page's objects in rows, top to bottom: a row is an object and those that begin beside it.
 std::vector<std::vector<TPageItem>> PageRows(std::vector<TPageItem> items)
 {
     std::stable_sort(items.begin(), items.end(),
                      [](const TPageItem& a, const TPageItem& b)
                      { return a.Box.top() < b.Box.top(); });
     std::vector<std::vector<TPageItem>> rows;
-    double rowBottom = 0;
     for (TPageItem& item : items)
     {
-        if (rows.empty() || item.Box.top() >= rowBottom)
+        if (rows.empty() || item.Box.top() >= rows.back().front().Box.bottom())
             rows.emplace_back();
-        rowBottom =
-            rows.back().empty() ? item.Box.bottom() : std::max(rowBottom, item.Box.bottom());
         rows.back().push_back(std::move(item));
     }
     return rows;
