@@ -7,10 +7,12 @@
 #include "services/Services.h"
 #include "widgets/BalloonControl.h"
 #include "widgets/HintService.h"
+#include "window/GameReport.h"
 #include "window/ZorvChessForm.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QStringList>
 
 namespace
@@ -78,6 +80,9 @@ TKeyboard::TCommand TKeyboard::CommandFor(const QKeyEvent& key)
     const bool alt = key.modifiers().testFlag(Qt::AltModifier);
     if (ctrl && alt)
         return CtrlAltCommand(key.key());
+    // Ctrl+P prints, as the menu entry's caption promises.
+    if (ctrl && key.key() == Qt::Key_P)
+        return [this] { m_form.btnDruck->click(); };
     // No control may see a Ctrl combination: copying or selecting the move list, for example.
     if (ctrl)
         return UseUp;
@@ -121,6 +126,8 @@ TKeyboard::TCommand TKeyboard::CtrlAltCommand(int key)
         return {};
     case Qt::Key_M:
         return [this] { FitMainWindowToScreen(&m_form); };
+    case Qt::Key_R:
+        return [this] { m_form.GameReport().DesignReport(); };
     default:
         return {};
     }

@@ -12,6 +12,7 @@
 #include "widgets/TrackBar.h"
 #include "window/ClickImage.h"
 #include "window/GameFlow.h"
+#include "window/GameReport.h"
 #include "window/Keyboard.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
@@ -93,6 +94,7 @@ void TZorvChessForm::CreateFeatures()
     m_speechAndAnimation = std::make_unique<TSpeechAndAnimation>(*this);
     m_settingsStore = std::make_unique<TSettingsStore>(*this);
     m_keyboard = std::make_unique<TKeyboard>(*this);
+    m_gameReport = std::make_unique<TGameReport>(*this);
 }
 
 // The board's events, all bound here.

@@ -26,6 +26,7 @@ class QPushButton;
 class TBalloonControl;
 class TClickImage;
 class TGameFlow;
+class TGameReport;
 class TGlassButton;
 class THintList;
 class TKeyboard;
@@ -76,6 +77,7 @@ public:
     TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
     TKeyboard& Keyboard() { return *m_keyboard; }
+    TGameReport& GameReport() { return *m_gameReport; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -193,4 +195,5 @@ private:
     std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
     std::unique_ptr<TSettingsStore> m_settingsStore;
     std::unique_ptr<TKeyboard> m_keyboard;
+    std::unique_ptr<TGameReport> m_gameReport;
 };

@@ -114,8 +114,11 @@ void TReportPreview::setExportOptions()
 
 QString TReportPreview::ProposedExportPath(TExportFormat format)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).filePath(FileBaseName() + QLatin1Char('.') + ExportExtension(format));
+    // Not the program's folder: an installed program's folder is read-only.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(FileBaseName() + QLatin1Char('.') + ExportExtension(format));
 }
 
 void TReportPreview::ExportAs(TExportFormat format)

@@ -24,7 +24,8 @@ public:
 
     // The name of the report's outputs: the print job and every proposed export file.
     static QString FileBaseName() { return QStringLiteral("ZorvChess_Spielverlauf"); }
-    // Where an export is proposed: the user's documents folder, the name and the extension.
+    // Where an export is proposed: the user's documents folder (the home folder while there is
+    // none), the name and the extension.
     static QString ProposedExportPath(TExportFormat format);
 
     const TReport& Report() const { return m_report; }
