@@ -39,7 +39,9 @@ TChessBrd::TChessBrd(QWidget* parent)
     BindGameEvents();
     m_game.ResetGame();
     m_ClockTimer.setInterval(m_game.ClockTimer.Interval);
-    connect(&m_ClockTimer, &QTimer::timeout, this, [this] { m_game.ClockTick(); });
+    m_ClockTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_ClockTimer, &QTimer::timeout, this, &TChessBrd::ClockTimerTick);
+    m_clockStarted.start();
     m_ClockTimer.start();
     connect(&m_PollTimer, &QTimer::timeout, this, &TChessBrd::PollTick);
     m_game.AttachEngine(m_ownerThread);
@@ -136,6 +138,13 @@ void TChessBrd::BindGameEvents()
 bool TChessBrd::ComputerIsToMove() const
 {
     return m_game.WhiteToMove() ? m_game.ComputerPlaysWhite() : m_game.ComputerPlaysBlack();
+}
+
+void TChessBrd::ClockTimerTick()
+{
+    const std::chrono::milliseconds elapsed{m_clockStarted.elapsed()};
+    for (int second = m_clockCatchUp.SecondsDue(elapsed); second > 0; --second)
+        m_game.ClockTick();
 }
 
 void TChessBrd::PollTick()

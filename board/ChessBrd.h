@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardOwnerThread.h"
+#include "board/ClockCatchUp.h"
 #include "chess/ChessGame.h"
 #include "chess/ChessThread.h"
 
@@ -10,6 +11,7 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QPen>
@@ -142,7 +144,7 @@ public:
     // its name; empty when it could not be written.
     QString SaveBoardPicture();
     // Ends a drag in progress as if it had been cancelled; called from OnMouseDown, it refuses
-    // the pick-up that press would begin.
+    // the pick-up that press would begin, and the press counts as no click on the board.
     void CancelDrag();
 
     // ---- Geometry ----
@@ -203,6 +205,7 @@ private:
     // Construction (ChessBrd.cpp).
     void BindGameEvents();
     void PollTick();
+    void ClockTimerTick();
     bool ComputerIsToMove() const;
     // Repaints the whole control at once after a setter changed how it looks.
     void Repaint() { PaintControl(); }
@@ -271,6 +274,9 @@ private:
     QImage m_canvas;
     QTimer m_PollTimer;
     QTimer m_ClockTimer;
+    // The clock's seconds as really passed, so seconds lost with dropped timer ticks are caught up.
+    QElapsedTimer m_clockStarted;
+    TClockCatchUp m_clockCatchUp;
 
     // A user drag in progress, and the picture that follows the pointer (also used by the glide).
     bool m_dragging = false;

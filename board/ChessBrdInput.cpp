@@ -65,7 +65,10 @@ void TChessBrd::mousePressEvent(QMouseEvent* event)
     const char piece = IsOnBoard(square) ? m_game.Cells()[SquareIndex(square)] : ' ';
     if (event->button() == Qt::LeftButton)
     {
-        if (!m_dragRefused && MayPickUp(square))
+        // A press whose pick-up was refused is no click on the board either.
+        if (m_dragRefused)
+            return;
+        if (MayPickUp(square))
             BeginDrag(square, at);
         else
             m_pressedForClick = true;

@@ -14,6 +14,15 @@
 #include <string_view>
 #include <vector>
 
+// Where a half-move sits in the history: its move number and whether it fills White's slot.
+struct THalfMoveAddress
+{
+    int MoveNumber = 0;
+    bool White = true;
+
+    bool operator==(const THalfMoveAddress&) const = default;
+};
+
 // The rule, history and life-cycle half of the chessboard: the position, the legality of moves,
 // making a move with its events and clips, the game's history, state and clocks. Everything here
 // runs in the thread that owns the window; what the game asks of the screen and the loudspeaker
@@ -83,6 +92,11 @@ public:
     int LastMove() const { return m_LastMove; }
     bool LastMoveSide() const { return m_LastMoveSide; }
     void GameListing(std::vector<std::string>& lines) const;
+    // The same lines, and beside each the address of its half-move: a set-up move names the
+    // colour of the piece moved, not of its slot, and a slot skipped when a set-up was finished
+    // has no line, so a line's place in the listing does not tell its half-move.
+    void GameListing(std::vector<std::string>& lines,
+                     std::vector<THalfMoveAddress>& addresses) const;
     bool ShowHalfMove(int moveNumber, bool white);
     bool TakeBack();
     MoveInfo GetHistoryRecord(int moveNumber, bool white) const;

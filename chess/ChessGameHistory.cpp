@@ -40,6 +40,13 @@ MoveInfo TChessGame::GetHistoryRecord(int moveNumber, bool white) const
 
 void TChessGame::GameListing(std::vector<std::string>& lines) const
 {
+    std::vector<THalfMoveAddress> addresses;
+    GameListing(lines, addresses);
+}
+
+void TChessGame::GameListing(std::vector<std::string>& lines,
+                             std::vector<THalfMoveAddress>& addresses) const
+{
     for (int n = 1; n <= m_LastMove; ++n)
     {
         for (const bool white : {true, false})
@@ -59,6 +66,7 @@ void TChessGame::GameListing(std::vector<std::string>& lines) const
                                             &record.GardezText, &record.SchachText})
                 line += ' ' + *text;
             lines.push_back(std::move(line));
+            addresses.push_back({n, white});
         }
     }
 }

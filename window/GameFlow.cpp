@@ -6,6 +6,7 @@
 #include "widgets/HintService.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/TrackBar.h"
+#include "window/MoveList.h"
 #include "window/ZorvChessForm.h"
 #include "window/ZorvChessFormLook.h"
 
@@ -59,6 +60,9 @@ void TGameFlow::SetStatus(const QString& text)
 
 void TGameFlow::ApplyWhoPlays(int index)
 {
+    // The computer may start thinking here: on the game's position, not on an earlier one the
+    // player is looking at.
+    m_form.MoveList().ShowLastLine();
     TChessBrd& board = *m_form.Brett;
     const bool computerBlack = index == 1 || index == 3;
     const bool computerWhite = index == 0 || index == 3;
@@ -118,15 +122,6 @@ void TGameFlow::ShowCaptureCounters()
     }
 }
 
-void TGameFlow::ResetClockLabels()
-{
-    for (QLabel* label : {m_form.lbTimeWeiss, m_form.lbTimeSchwarz})
-    {
-        label->setText(QStringLiteral("00:00:00"));
-        label->move(155, label->y());
-    }
-}
-
 void TGameFlow::btnStartClick()
 {
     m_form.HideMenuAndBalloons();
@@ -137,7 +132,7 @@ void TGameFlow::btnStartClick()
         return;
     }
     PrepareNewGame();
-    ResetClockLabels();
+    m_form.ResetClockLabels();
     m_form.RegularGame = true;
     game.NextMoveColor = "weiß";
     const int index = m_form.rgComputer->ItemIndex();

@@ -28,7 +28,6 @@ public:
     void ResetCaptureCounters();
     void CountCapture(char piece);
     void ShowCaptureCounters();
-    void ResetClockLabels();
 
     // ---- Handlers ----
     void btnStartClick();

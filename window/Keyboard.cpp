@@ -8,6 +8,7 @@
 #include "widgets/BalloonControl.h"
 #include "widgets/HintService.h"
 #include "window/GameReport.h"
+#include "window/MoveList.h"
 #include "window/ZorvChessForm.h"
 
 #include <QApplication>
@@ -123,7 +124,7 @@ TKeyboard::TCommand TKeyboard::CtrlAltCommand(int key)
         if (!m_form.RegularGame)
             return []
             { ShowNotice(QStringLiteral("\"Zug zurück\" ist nur bei regulärem Spiel möglich.")); };
-        return {};
+        return [this] { m_form.btn_BackClick(); };
     case Qt::Key_M:
         return [this] { FitMainWindowToScreen(&m_form); };
     case Qt::Key_R:
@@ -142,6 +143,13 @@ void TKeyboard::TypeCharacter(QChar character)
 
 void TKeyboard::PlayTypedMove()
 {
+    // The board shows an earlier position of the move list: no move may be made on it.
+    if (m_form.MoveList().EarlierLineSelected())
+    {
+        m_form.TypedMove.clear();
+        TMoveList::ShowMoveRefusedNotice();
+        return;
+    }
     // The hint's balloon lets waiting events run; a computer's move among them would change the
     // position the move was typed for.
     m_form.Brett->Game().StopThinking();

@@ -13,6 +13,7 @@
 #include "window/ClickImage.h"
 #include "window/GameFlow.h"
 #include "window/GameReport.h"
+#include "window/HeaderTimer.h"
 #include "window/Keyboard.h"
 #include "window/MenuAndHover.h"
 #include "window/MoveList.h"
@@ -95,6 +96,7 @@ void TZorvChessForm::CreateFeatures()
     m_settingsStore = std::make_unique<TSettingsStore>(*this);
     m_keyboard = std::make_unique<TKeyboard>(*this);
     m_gameReport = std::make_unique<TGameReport>(*this);
+    m_headerTimer = std::make_unique<THeaderTimer>(*this);
 }
 
 // The board's events, all bound here.
@@ -116,6 +118,9 @@ void TZorvChessForm::BindBoardEvents()
     // A failed calculation needs no answer from the window.
     Brett->OnCalculationFailed = [](TChessBrd*, Square, Square) {};
     Brett->OnClick = [&flow](TChessBrd*) { flow.BrettClick(); };
+    TMoveList& moveList = *m_moveList;
+    Brett->OnMouseDown = [&moveList](TChessBrd*, Qt::MouseButton button, int, int)
+    { moveList.BrettMouseDown(button); };
 }
 
 void TZorvChessForm::FormCreate()
@@ -150,7 +155,7 @@ void TZorvChessForm::FormCreate()
     SetHint(Brett, QStringLiteral("Bitte wähle aus:\ndie Spielfarbe,\ndie Spielstufe\nsowie wer "
                                   "spielt\nund klicke \"Neues Spiel\"!"));
     m_settingsStore->LoadSettings();
-    Brett->SetAnimationDelay(4 * tbAnimationDelay->value());
+    m_speechAndAnimation->tbAnimationDelayChange();
     Brett->SetSearchDepth(tbDepth->value());
     m_gameFlow->ApplyOrientation(rgWhiteOnTop->ItemIndex());
     ApplyWhoPlays(rgComputer->ItemIndex());
@@ -198,6 +203,7 @@ void TZorvChessForm::WmAfterShow()
     }
     Brett->DragCursor = GriffCursor;
     Brett->update();
+    m_headerTimer->Kopf_Timer.start();
 }
 
 void TZorvChessForm::resizeEvent(QResizeEvent* event)
@@ -243,12 +249,17 @@ void TZorvChessForm::ShowCaptureCounters()
 
 void TZorvChessForm::ResetClockLabels()
 {
-    m_gameFlow->ResetClockLabels();
+    m_headerTimer->ResetClockLabels();
 }
 
 void TZorvChessForm::UpdateListBox()
 {
     m_moveList->UpdateListBox();
+}
+
+void TZorvChessForm::btn_BackClick()
+{
+    m_moveList->btn_BackClick();
 }
 
 void TZorvChessForm::SetSpeech(bool on)
@@ -284,4 +295,9 @@ void TZorvChessForm::btnMenueClick()
 void TZorvChessForm::btn_endeClick()
 {
     m_menuAndHover->btn_endeClick();
+}
+
+QTimer& TZorvChessForm::Kopf_Timer()
+{
+    return m_headerTimer->Kopf_Timer;
 }

@@ -23,11 +23,13 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 class TBalloonControl;
 class TClickImage;
 class TGameFlow;
 class TGameReport;
 class TGlassButton;
+class THeaderTimer;
 class THintList;
 class TKeyboard;
 class TMenuAndHover;
@@ -78,6 +80,7 @@ public:
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
     TKeyboard& Keyboard() { return *m_keyboard; }
     TGameReport& GameReport() { return *m_gameReport; }
+    THeaderTimer& HeaderTimer() { return *m_headerTimer; }
 
     // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
@@ -86,6 +89,7 @@ public:
     void ShowCaptureCounters();
     void ResetClockLabels();
     void UpdateListBox();
+    void btn_BackClick();
     void SetSpeech(bool on);
     void SetAnimation(bool on);
     void HideMenuAndBalloons();
@@ -93,6 +97,8 @@ public:
     void btnStartClick();
     void btnMenueClick();
     void btn_endeClick();
+    // The header timer; the error trap stops it.
+    QTimer& Kopf_Timer();
 
 signals:
     // The window has closed: the program ends.
@@ -196,4 +202,5 @@ private:
     std::unique_ptr<TSettingsStore> m_settingsStore;
     std::unique_ptr<TKeyboard> m_keyboard;
     std::unique_ptr<TGameReport> m_gameReport;
+    std::unique_ptr<THeaderTimer> m_headerTimer;
 };

@@ -59,6 +59,8 @@ TClickImage* Image(QWidget* parent, const QString& picture, const QRect& geometr
     image->setPixmap(QPixmap(picture));
     image->setGeometry(geometry);
     SetHint(image, hint);
+    // An image that works as a button is named by its hint for screen readers.
+    image->setAccessibleName(hint);
     return image;
 }
 } // namespace

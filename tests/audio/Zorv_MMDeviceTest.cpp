@@ -27,18 +27,6 @@ bool ServeEventsUntil(const std::function<bool()>& done, Clock::duration wait)
     return done();
 }
 
-bool SetMute(bool muted)
-{
-    return RunPactl({QStringLiteral("set-sink-mute"), QStringLiteral("@DEFAULT_SINK@"),
-                     muted ? QStringLiteral("1") : QStringLiteral("0")});
-}
-
-// Takes the default sink out of mute again, whatever the test did.
-struct TUnmuteAtEnd
-{
-    ~TUnmuteAtEnd() { SetMute(false); }
-};
-
 class TZorv_MMDeviceTest : public TSoundServerTest
 {
 };
@@ -53,9 +41,9 @@ TEST_F(TZorv_MMDeviceTest, MutedFollowsTheDefaultSink)
     constexpr auto Noticed = 2500ms;
     ASSERT_TRUE(ServeEventsUntil([&] { return !device.Muted(); }, Noticed)) << "first query";
 
-    ASSERT_TRUE(SetMute(true));
+    ASSERT_TRUE(SetOutputMuted(true));
     EXPECT_TRUE(ServeEventsUntil([&] { return device.Muted(); }, Noticed)) << "muted";
-    ASSERT_TRUE(SetMute(false));
+    ASSERT_TRUE(SetOutputMuted(false));
     EXPECT_TRUE(ServeEventsUntil([&] { return !device.Muted(); }, Noticed)) << "unmuted";
 }
 
@@ -67,7 +55,7 @@ TEST_F(TZorv_MMDeviceTest, InactiveDeviceKeepsItsLastState)
 
     device.SetActive(false);
     EXPECT_FALSE(device.Active());
-    ASSERT_TRUE(SetMute(true));
+    ASSERT_TRUE(SetOutputMuted(true));
     ServeEventsUntil([] { return false; }, 1500ms);
     EXPECT_FALSE(device.Muted());
 }

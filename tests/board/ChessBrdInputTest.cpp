@@ -122,12 +122,18 @@ TEST_F(TBoardFixture, MouseDownHandlerCanRefuseThePickUp)
 {
     Board->Game().NewGame();
     bool illegal = false;
+    bool clicked = false;
     Board->OnIllegalMove = [&](TChessBrd*, Square) { illegal = true; };
+    Board->OnClick = [&](TChessBrd*) { clicked = true; };
     Board->OnMouseDown = [](TChessBrd* sender, Qt::MouseButton, int, int) { sender->CancelDrag(); };
-    QTest::mousePress(Board, Qt::LeftButton, {}, CentreOf(Square::E2));
-    QTest::mouseRelease(Board, Qt::LeftButton, {}, CentreOf(Square::E4));
+    for (const Square pressed : {Square::E2, Square::E4})
+    {
+        QTest::mousePress(Board, Qt::LeftButton, {}, CentreOf(pressed));
+        QTest::mouseRelease(Board, Qt::LeftButton, {}, CentreOf(Square::E4));
+    }
     EXPECT_EQ(Board->Game().Cells()[SquareIndex(Square::E2)], 'P');
     EXPECT_FALSE(illegal);
+    EXPECT_FALSE(clicked) << "a refused press is no click on the board";
 }
 
 TEST_F(TBoardFixture, RightClickRemovesAllButKingsWhileSettingUp)

@@ -9,6 +9,7 @@
 #include "support/ModalWindowWatch.h"
 #include "widgets/ScrollingText.h"
 #include "widgets/TrackBar.h"
+#include "window/MoveList.h"
 
 #include <chrono>
 #include <thread>
@@ -216,6 +217,31 @@ TEST_F(Keyboard, CtrlAltLeftAfterAProblemExplainsThatTakingBackNeedsARegularGame
     AnswerNextMessage([](TForm_Message& window) { window.close(); });
     QTest::keyClick(form.get(), Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(messageText, QStringLiteral("\"Zug zurück\" ist nur bei regulärem Spiel möglich."));
+}
+
+TEST_F(Keyboard, CtrlAltLeftTakesTheLastMovePairBackInARegularGame)
+{
+    StartTwoPlayerGame();
+    Play({"e2e4", "e7e5", "g1f3", "b8c6"});
+    QTest::keyClick(form.get(), Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(ListedMoves().join(QLatin1Char(' ')).toStdString(), "E2-E4 E7-E5");
+}
+
+TEST_F(TypedMoves, AreRefusedWhileTheMoveListShowsAnEarlierPosition)
+{
+    StartTwoPlayerGame();
+    Play({"e2e4", "e7e5"});
+    form->lstMove->setCurrentRow(0);
+    form->MoveList().lstMoveSelect();
+    AnswerNextMessage([](TForm_Message& window) { window.close(); });
+    Type(form->lstMove, Keys("D 2 D 4"));
+    EXPECT_EQ(messageText, QStringLiteral("Kein Zug möglich!\nBitte auf den letzten Zug\n"
+                                          "in der Zugliste klicken!"));
+    EXPECT_TRUE(form->TypedMove.isEmpty());
+    form->MoveList().ShowLastLine();
+    EXPECT_EQ(ListedMoves().join(QLatin1Char(' ')).toStdString(), "E2-E4 E7-E5");
+    Type(form->lstMove, Keys("D 2 D 4"));
+    EXPECT_EQ(ListedMoves().join(QLatin1Char(' ')).toStdString(), "E2-E4 E7-E5 D2-D4");
 }
 
 TEST_F(Keyboard, CtrlAltMFitsTheWindowToTheScreen)

@@ -6,6 +6,7 @@
 #include "widgets/WallPaper.h"
 #include "window/ClickImage.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -163,4 +164,16 @@ TEST_F(MenuAndHover, ResizingScalesEveryControlAndItsFontAndBack)
     form->resize(868, 567);
     EXPECT_EQ(form->btnStart->geometry(), designed);
     EXPECT_EQ(form->btnStart->font().pixelSize(), designedFont);
+}
+
+TEST_F(MenuAndHover, ImageButtonsAreNamedByTheirHintsForScreenReaders)
+{
+    for (TClickImage* image :
+         {form->btnMenue, form->btnDownload, form->BtnEndeG, form->BtnEndeR, form->btnUndo})
+    {
+        const QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(image);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Name), Hint(image));
+        EXPECT_FALSE(Hint(image).isEmpty());
+    }
 }

@@ -9,6 +9,8 @@
 #include "widgets/TextPlace.h"
 #include "widgets/TrackBar.h"
 #include "window/GameFlow.h"
+#include "window/MoveList.h"
+#include "window/SpeechAndAnimation.h"
 
 #include <functional>
 #include <initializer_list>
@@ -253,6 +255,18 @@ TEST_F(TextFit, InformationWindow)
     QTest::keyClick(form.get(), Qt::Key_F1);
     ASSERT_TRUE(watch.Seen);
     ExpectAllFit(check, {"&Schließen"});
+}
+
+TEST_F(TextFit, NoticesOfTheSpeechSwitchAndTheMoveList)
+{
+    ExpectAllFit(CheckNextMessage([] { ShowNotice(TSpeechAndAnimation::MutedOutputText()); }),
+                 {"\nDie Systemlautstärke ist ausgeschaltet.\nUm die Funktion nutzen zu können,"
+                  "\naktiviere die Systemlautstärke!\n"});
+    StartTwoPlayerGame();
+    Play({"e2e4", "e7e5"});
+    form->lstMove->setCurrentRow(0);
+    ExpectAllFit(CheckNextMessage([this] { form->MoveList().BrettMouseDown(Qt::LeftButton); }),
+                 {"\nKein Zug möglich!\nBitte auf den letzten Zug\nin der Zugliste klicken!\n"});
 }
 
 // The check itself: each kind of control that cuts its text off is named.
