@@ -165,6 +165,7 @@ private:
     void AddEnPassant(TMoveSink& sink);
 
     bool SideToMoveInCheck();
+    bool RefusedBeforeMaking(TEngineMove move);
     void CopyPV(TEngineMove move);
     bool CastlingPossible(int to);
     bool IsAttackedOn(int square, int colour, TBits occupied, TBits removed) const;
@@ -367,23 +368,28 @@ inline bool TEngine::LeavesKingAttacked(int from, int to, int kind, int flags)
     return IsAttackedOn(std::countr_zero(kings), OtherSide, occupied, removed);
 }
 
-inline bool TEngine::MakeEngineMove(TEngineMove move)
+// Whether MakeEngineMove refuses the move without making it; a castling that passes may still
+// be refused once made.
+inline bool TEngine::RefusedBeforeMaking(TEngineMove move)
 {
-    using EngineCode::Empty;
-    const int from = MoveFrom(move);
-    const int to = MoveTo(move);
     const int flags = MoveFlags(move);
     // The per-ply arrays end here; a move beyond them is refused, never written past the end.
     if (Ply >= MaxPly - 1)
-        return false;
-    const int kind = Pieces[from];
+        return true;
     if (flags & MoveFlag::Castling)
-    {
-        if (SideToMoveInCheck() || !CastlingPossible(to))
-            return false;
-    }
-    else if (LeavesKingAttacked(from, to, kind, flags))
+        return SideToMoveInCheck() || !CastlingPossible(MoveTo(move));
+    return LeavesKingAttacked(MoveFrom(move), MoveTo(move), Pieces[MoveFrom(move)], flags);
+}
+
+inline bool TEngine::MakeEngineMove(TEngineMove move)
+{
+    using EngineCode::Empty;
+    if (RefusedBeforeMaking(move))
         return false;
+    const int from = MoveFrom(move);
+    const int to = MoveTo(move);
+    const int flags = MoveFlags(move);
+    const int kind = Pieces[from];
 
     TUndoEntry& undo = UndoStack[Ply];
     undo.Move = move;

@@ -175,7 +175,15 @@ std::uint64_t TEngine::Perft(int depth)
     std::uint64_t leaves = 0;
     for (int i = PlyFirst[Ply]; i < PlyEnd[Ply]; ++i)
     {
-        if (!MakeEngineMove(MoveStack[i].Move))
+        const TEngineMove move = MoveStack[i].Move;
+        // The last ply's moves are only counted: a move that passes the tests before making
+        // is made, unless it is a castling, whose last test needs the board after it.
+        if (depth == 1 && (MoveFlags(move) & MoveFlag::Castling) == 0)
+        {
+            leaves += RefusedBeforeMaking(move) ? 0 : 1;
+            continue;
+        }
+        if (!MakeEngineMove(move))
             continue;
         leaves += Perft(depth - 1);
         UndoEngineMove();
