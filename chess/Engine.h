@@ -148,7 +148,8 @@ private:
     {
         std::array<TBits, 2> Pawns = {~TBits{0}, ~TBits{0}};
         std::array<int, 2> Score{};
-        std::array<unsigned, 2> Files{};
+        std::array<TBits, 2> HalfOpen{}; // the files without a pawn of the colour
+        TBits Open = 0;                  // the files without any pawn
     };
     static constexpr int PawnCacheBits = 9;
 
@@ -178,6 +179,7 @@ private:
     void RecountPlacement();
     bool CountersMatchBoard() const;
     const TPawnEntry& PawnStructure() const;
+    void FillPawnEntry(TPawnEntry& entry, TBits white, TBits black) const;
     bool Stopping() const { return StopRequested.load(std::memory_order_relaxed); }
 
     std::array<std::array<TBits, 6>, 2> m_pieceBits{};

@@ -185,4 +185,12 @@ inline int CountBits(TBits bits)
         ++count;
     return count;
 }
+
+// The same for sets that rarely hold more than two squares, such as a colour's rooks: the first
+// two are counted without a branch.
+inline int CountFew(TBits bits)
+{
+    const TBits rest = bits & (bits - 1);
+    return (bits != 0) + (rest != 0) + CountBits(rest & (rest - 1));
+}
 } // namespace EngineGeometry
