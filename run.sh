@@ -7,4 +7,4 @@ scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 
-exec build/release/gui/ZorvChess "$@"
+exec build/release/window/ZorvChess "$@"

@@ -1,17 +1,27 @@
 // Construction, properties, timers and the hand-over of the game's events to the window.
 #include "board/ChessBrd.h"
 
-#include "board/ClipPlayer.h"
+#include "audio/ClipSpeaker.h"
 #include "board/DragPicture.h"
 
 #include <algorithm>
 
 #include <QEvent>
 
+// The board's pictures are resources of this static library, registered once before first use.
+static void RegisterBoardResources()
+{
+    static const bool registered = []
+    {
+        Q_INIT_RESOURCE(board);
+        return true;
+    }();
+    (void)registered;
+}
+
 TChessBrd::TChessBrd(QWidget* parent)
     : QWidget(parent)
     , m_ownerThread(this)
-    , m_clips(std::make_unique<TClipPlayer>())
 {
     setMouseTracking(true);
     // The board never takes the focus from the window's own keyboard handling; Esc reaches a drag
@@ -20,6 +30,7 @@ TChessBrd::TChessBrd(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     DragCursor = QCursor(Qt::DragMoveCursor);
     m_CoordFont = QFont(QStringLiteral("Arial"), 7);
+    RegisterBoardResources();
     m_BuiltInPieceSet.load(QStringLiteral(":/SETZORV"));
     BuildPieceImages();
     resize(8 * m_SizeOfSquare + 2 * m_SizeOfBorder, 8 * m_SizeOfSquare + 2 * m_SizeOfBorder);
@@ -28,7 +39,9 @@ TChessBrd::TChessBrd(QWidget* parent)
     BindGameEvents();
     m_game.ResetGame();
     m_ClockTimer.setInterval(m_game.ClockTimer.Interval);
-    connect(&m_ClockTimer, &QTimer::timeout, this, [this] { m_game.ClockTick(); });
+    m_ClockTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_ClockTimer, &QTimer::timeout, this, &TChessBrd::ClockTimerTick);
+    m_clockStarted.start();
     m_ClockTimer.start();
     connect(&m_PollTimer, &QTimer::timeout, this, &TChessBrd::PollTick);
     m_game.AttachEngine(m_ownerThread);
@@ -127,6 +140,13 @@ bool TChessBrd::ComputerIsToMove() const
     return m_game.WhiteToMove() ? m_game.ComputerPlaysWhite() : m_game.ComputerPlaysBlack();
 }
 
+void TChessBrd::ClockTimerTick()
+{
+    const std::chrono::milliseconds elapsed{m_clockStarted.elapsed()};
+    for (int second = m_clockCatchUp.SecondsDue(elapsed); second > 0; --second)
+        m_game.ClockTick();
+}
+
 void TChessBrd::PollTick()
 {
     // An outside engine is asked again even when nothing else happens.
@@ -161,8 +181,8 @@ bool TChessBrd::event(QEvent* event)
 
 void TChessBrd::SpeakClip(const std::string& name)
 {
-    m_clips->SpeekEngine = m_game.SpeekEngine;
-    m_clips->SpeakClip(name);
+    if (m_game.SpeekEngine && m_speaker != nullptr)
+        m_speaker->SpeakClip(name);
 }
 
 void TChessBrd::SetBoardLines(bool value)

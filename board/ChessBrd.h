@@ -1,16 +1,17 @@
 #pragma once
 
 #include "board/BoardOwnerThread.h"
+#include "board/ClockCatchUp.h"
 #include "chess/ChessGame.h"
 #include "chess/ChessThread.h"
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include <QColor>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QPen>
@@ -23,7 +24,7 @@
 
 class QPainter;
 class QRegion;
-class TClipPlayer;
+class TClipSpeaker;
 class TDragPicture;
 
 // The sides of the board that carry coordinate labels; a set of them is a combination of bits.
@@ -143,7 +144,7 @@ public:
     // its name; empty when it could not be written.
     QString SaveBoardPicture();
     // Ends a drag in progress as if it had been cancelled; called from OnMouseDown, it refuses
-    // the pick-up that press would begin.
+    // the pick-up that press would begin, and the press counts as no click on the board.
     void CancelDrag();
 
     // ---- Geometry ----
@@ -162,7 +163,9 @@ public:
     void AnimateMove(Square from, Square to) override;
     void ShowPosition(const std::string& oldBoardText) override;
     void PaintControl() override;
+    // Speaks through the clip speaker while SpeekEngine is on; without a speaker it is silent.
     void SpeakClip(const std::string& name) override;
+    void SetClipSpeaker(TClipSpeaker* speaker) { m_speaker = speaker; }
 
     // ---- Events, raised only when assigned ----
     std::function<void(TChessBrd* sender, Square oldSq, Square newSq, bool isGardez, bool isSchach,
@@ -202,6 +205,7 @@ private:
     // Construction (ChessBrd.cpp).
     void BindGameEvents();
     void PollTick();
+    void ClockTimerTick();
     bool ComputerIsToMove() const;
     // Repaints the whole control at once after a setter changed how it looks.
     void Repaint() { PaintControl(); }
@@ -241,7 +245,7 @@ private:
     // Declared before the game: the engine thread the game owns posts through it until joined.
     TBoardOwnerThread m_ownerThread;
     TChessGame m_game;
-    std::unique_ptr<TClipPlayer> m_clips;
+    TClipSpeaker* m_speaker = nullptr;
 
     int m_AnimationDelay = 0;
     bool m_BoardLines = false;
@@ -270,6 +274,9 @@ private:
     QImage m_canvas;
     QTimer m_PollTimer;
     QTimer m_ClockTimer;
+    // The clock's seconds as really passed, so seconds lost with dropped timer ticks are caught up.
+    QElapsedTimer m_clockStarted;
+    TClockCatchUp m_clockCatchUp;
 
     // A user drag in progress, and the picture that follows the pointer (also used by the glide).
     bool m_dragging = false;

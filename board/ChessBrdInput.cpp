@@ -2,7 +2,7 @@
 // up, the hint of the piece under the pointer and the resize grip.
 #include "board/ChessBrd.h"
 #include "board/DragPicture.h"
-#include "services/HintService.h"
+#include "widgets/HintService.h"
 
 #include <algorithm>
 
@@ -65,7 +65,10 @@ void TChessBrd::mousePressEvent(QMouseEvent* event)
     const char piece = IsOnBoard(square) ? m_game.Cells()[SquareIndex(square)] : ' ';
     if (event->button() == Qt::LeftButton)
     {
-        if (!m_dragRefused && MayPickUp(square))
+        // A press whose pick-up was refused is no click on the board either.
+        if (m_dragRefused)
+            return;
+        if (MayPickUp(square))
             BeginDrag(square, at);
         else
             m_pressedForClick = true;
@@ -147,7 +150,7 @@ void TChessBrd::DragOver(QPoint at)
     if (m_game.Thinking())
         m_dragAccepted = false;
     else if (m_game.SetupMode)
-        m_dragAccepted = IsOnBoard(to);
+        m_dragAccepted = to == from || m_game.IsSetupMove(from, to);
     else
         m_dragAccepted = to == from || m_game.IsLegalMove(from, to);
     setCursor(m_dragAccepted ? DragCursor : QCursor(Qt::ForbiddenCursor));

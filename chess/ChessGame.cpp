@@ -181,6 +181,8 @@ void TChessGame::LoadSnapshot(const TPositionSnapshot& snapshot)
     // Records of an earlier game below the first half-move of this one are not part of it.
     ClearRecordsBefore(m_CurrentMove, m_WhiteToMove);
     m_HistoryStart = Snapshot();
+    // Loaded while setting up, the position is part of the problem.
+    m_SetupInHistory = SetupMode;
     BeginCountingPositions();
     m_View->PaintControl();
 }
@@ -207,9 +209,9 @@ void TChessGame::ClearStatusFlags()
     IsRemis = false;
 }
 
-TChessGame::TPositionKey TChessGame::CurrentKey() const
+TPositionKey TChessGame::CurrentKey() const
 {
-    return {m_Cells, m_WhiteToMove, m_CastlingAllowed, m_EnPassant};
+    return RepetitionKey(Snapshot());
 }
 
 void TChessGame::BeginCountingPositions()
@@ -288,7 +290,7 @@ void TChessGame::StartEngineIfDue()
     {
         // A search already under way is for this very position.
         if (m_Engine && !m_Engine->Busy())
-            m_Engine->Wake({Snapshot(), 0, m_SearchDepth, m_ThinkingPriority});
+            m_Engine->Wake({Snapshot(), 0, m_SearchDepth, m_ThinkingPriority, m_GamePositions, {}});
         return;
     }
     if (!OnCalculateMove || EngineHalted)

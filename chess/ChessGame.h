@@ -14,6 +14,15 @@
 #include <string_view>
 #include <vector>
 
+// Where a half-move sits in the history: its move number and whether it fills White's slot.
+struct THalfMoveAddress
+{
+    int MoveNumber = 0;
+    bool White = true;
+
+    bool operator==(const THalfMoveAddress&) const = default;
+};
+
 // The rule, history and life-cycle half of the chessboard: the position, the legality of moves,
 // making a move with its events and clips, the game's history, state and clocks. Everything here
 // runs in the thread that owns the window; what the game asks of the screen and the loudspeaker
@@ -77,12 +86,20 @@ public:
     bool PlayMove(Square from, Square to, bool replay);
     bool PerformMove(Square from, Square to);
     void PromotePawn(Square square);
+    // While setting up: a piece may go to any square but a king's; onto its own square it leaves
+    // the board. Kings are never taken off, so each side keeps exactly one.
+    bool IsSetupMove(Square from, Square to) const;
 
     // ---- History ----
     int MoveCount() const { return m_MoveCount; }
     int LastMove() const { return m_LastMove; }
     bool LastMoveSide() const { return m_LastMoveSide; }
     void GameListing(std::vector<std::string>& lines) const;
+    // The same lines, and beside each the address of its half-move: a set-up move names the
+    // colour of the piece moved, not of its slot, and a slot skipped when a set-up was finished
+    // has no line, so a line's place in the listing does not tell its half-move.
+    void GameListing(std::vector<std::string>& lines,
+                     std::vector<THalfMoveAddress>& addresses) const;
     bool ShowHalfMove(int moveNumber, bool white);
     bool TakeBack();
     MoveInfo GetHistoryRecord(int moveNumber, bool white) const;
@@ -92,7 +109,9 @@ public:
     void NewGame();
     void StopGame();
     void BeginSetup();
-    void FinishSetup(bool whiteToMove);
+    // Ends the set-up with the given side to move. A position no game can reach (the side not to
+    // move in check, above all) is refused: the answer is false and the set-up goes on unchanged.
+    bool FinishSetup(bool whiteToMove);
     // One second of the clock timer.
     void ClockTick();
 
@@ -168,16 +187,6 @@ public:
 private:
     using TBoard = std::array<char, 66>;
 
-    // What makes two positions the same for the repetition count.
-    struct TPositionKey
-    {
-        TBoard Board;
-        bool WhiteToMove;
-        CastleSet Castling;
-        Square EnPassant;
-        bool operator==(const TPositionKey&) const = default;
-    };
-
     // Rules (ChessGameRules.cpp).
     bool IsRuleMove(Square from, Square to) const;
     bool HasRuleMove() const;
@@ -200,6 +209,7 @@ private:
     static int SlotOf(int moveNumber, bool white);
     bool HasBeenMade(int moveNumber, bool white) const;
     const MoveInfo& RecordAt(int moveNumber, bool white) const;
+    void ClearRecord(int moveNumber, bool white);
     void ClearRecordsBefore(int moveNumber, bool white);
 
     // Position helpers (ChessGame.cpp).
@@ -230,6 +240,8 @@ private:
     bool m_ComputerPlaysWhite = false;
     bool m_ComputerPlaysBlack = false;
     int m_SearchDepth = 1;
+    // The history begins with set-up moves: they are no game to replay, so nothing is taken back.
+    bool m_SetupInHistory = false;
     // Set while a take-back replays the game, so the computer is asked once, afterwards.
     bool m_TakingBack = false;
     TThreadPriority m_ThinkingPriority = TThreadPriority::tpNormal;

@@ -21,6 +21,13 @@ const MoveInfo& TChessGame::RecordAt(int moveNumber, bool white) const
     return slot < History.size() ? History[slot] : EmptyMoveInfo;
 }
 
+void TChessGame::ClearRecord(int moveNumber, bool white)
+{
+    const std::size_t slot = static_cast<std::size_t>(SlotOf(moveNumber, white));
+    if (slot < History.size())
+        History[slot] = EmptyMoveInfo;
+}
+
 void TChessGame::ClearRecordsBefore(int moveNumber, bool white)
 {
     const std::size_t end =
@@ -39,6 +46,13 @@ MoveInfo TChessGame::GetHistoryRecord(int moveNumber, bool white) const
 }
 
 void TChessGame::GameListing(std::vector<std::string>& lines) const
+{
+    std::vector<THalfMoveAddress> addresses;
+    GameListing(lines, addresses);
+}
+
+void TChessGame::GameListing(std::vector<std::string>& lines,
+                             std::vector<THalfMoveAddress>& addresses) const
 {
     for (int n = 1; n <= m_LastMove; ++n)
     {
@@ -59,6 +73,7 @@ void TChessGame::GameListing(std::vector<std::string>& lines) const
                                             &record.GardezText, &record.SchachText})
                 line += ' ' + *text;
             lines.push_back(std::move(line));
+            addresses.push_back({n, white});
         }
     }
 }
@@ -81,6 +96,10 @@ bool TChessGame::ShowHalfMove(int moveNumber, bool white)
 
 bool TChessGame::TakeBack()
 {
+    // Set-up moves are no game moves: replaying them would lose the problem.
+    if (m_SetupInHistory)
+        return false;
+
     // 1.-3.
     const int n = m_CurrentMove;
     const bool animateMoves = AnimateMoves;

@@ -1,5 +1,6 @@
 // The game's life cycle: new games, stopping, the chess-problem set-up and the clocks.
 #include "chess/ChessGame.h"
+#include "chess/PositionCheck.h"
 
 void TChessGame::ResetGame()
 {
@@ -10,6 +11,7 @@ void TChessGame::ResetGame()
     GameOver = false;
     ClockTimer = {1000, true};
     WhiteTime = BlackTime = std::chrono::seconds{0};
+    m_SetupInHistory = false;
 }
 
 void TChessGame::NewGame()
@@ -40,18 +42,38 @@ void TChessGame::BeginSetup()
     ClockTimer = {1000, false};
     CustomEngine = false;
     GameOver = true;
+    m_SetupInHistory = true;
     m_View->PaintControl();
 }
 
-void TChessGame::FinishSetup(bool whiteToMove)
+bool TChessGame::FinishSetup(bool whiteToMove)
 {
-    // Giving the move to Black where White was due skips White's half-move of this move number:
-    // its slot lies inside the history but is never written, so a record left there by an
-    // earlier game must not show.
-    const std::size_t skipped = static_cast<std::size_t>(SlotOf(m_CurrentMove, true));
-    if (m_WhiteToMove && !whiteToMove && skipped < History.size())
-        History[skipped] = EmptyMoveInfo;
-    SetWhiteToMove(whiteToMove);
+    if (!SetupMode)
+        return false;
+    // The last set-up move's en-passant square counts only for the side it lets capture.
+    TPositionSnapshot problem = Snapshot();
+    problem.WhiteToMove = whiteToMove;
+    problem.EnPassant = PlausibleEnPassant(problem);
+    // With the side not to move in check, the side to move would simply take the king.
+    if (FindPositionFault(problem) != TPositionFault::None)
+        return false;
+
+    StopThinking();
+    // When the side due does not move, its half-move stays empty and gets no line; a record an
+    // earlier game left in that slot must not show. Black's skipped half-move closes its move
+    // number, so White's first move is the next one's.
+    if (m_WhiteToMove && !whiteToMove)
+        ClearRecord(m_CurrentMove, true);
+    if (!m_WhiteToMove && whiteToMove)
+    {
+        ClearRecord(m_CurrentMove, false);
+        ++m_CurrentMove;
+    }
+    m_WhiteToMove = whiteToMove;
+    m_EnPassant = problem.EnPassant;
+    m_LastMove = m_CurrentMove;
+    m_LastMoveSide = m_WhiteToMove;
+    NextMoveColor = whiteToMove ? "weiß" : "schwarz";
     SetupMode = false;
     BeginCountingPositions();
 
@@ -63,10 +85,11 @@ void TChessGame::FinishSetup(bool whiteToMove)
     IsMatt = check && !any;
     IsRemis = (!check && !any) || OnlyKingsLeft();
     if (IsMatt || IsRemis)
-        return;
+        return true;
     GameOver = false;
     GameRunning = true;
     ClockTimer.Enabled = true;
+    return true;
 }
 
 void TChessGame::ClockTick()

@@ -57,12 +57,18 @@ bool TChessGame::PlayMove(Square from, Square to, bool replay)
     return made;
 }
 
+bool TChessGame::IsSetupMove(Square from, Square to) const
+{
+    if (!SetupMode || !IsOnBoard(from) || !IsOnBoard(to))
+        return false;
+    // A move of an empty square would only wipe out the piece on the target.
+    const char target = m_Cells[SquareIndex(to)];
+    return m_Cells[SquareIndex(from)] != ' ' && target != 'K' && target != 'k';
+}
+
 bool TChessGame::AcceptsMove(Square from, Square to) const
 {
-    // While setting up, any piece may go anywhere; a move onto its own square removes it.
-    if (SetupMode)
-        return IsOnBoard(from) && IsOnBoard(to);
-    return IsLegalMove(from, to);
+    return SetupMode ? IsSetupMove(from, to) : IsLegalMove(from, to);
 }
 
 bool TChessGame::PerformMove(Square from, Square to)
@@ -168,13 +174,16 @@ void TChessGame::PromotePawn(Square square)
     const int rank = SquareRank(square);
     if (!IsOnBoard(square) || (rank != 8 && rank != 1))
         return;
+    // The pawn's own colour decides: while setting up, a pawn may be carried to its first rank.
+    const char pawn = m_Cells[SquareIndex(square)];
+    const bool white = pawn == 'P' || (pawn != 'p' && rank == 8);
     // Only a piece letter may stand on the board; anything else the handler chose gives a queen.
     char letter = PromotionPiece >= 'a' && PromotionPiece <= 'z'
                       ? static_cast<char>(PromotionPiece - 32)
                       : PromotionPiece;
     if (PromotionLetters.find(letter) == std::string_view::npos)
         letter = 'Q';
-    m_Cells[SquareIndex(square)] = rank == 8 ? letter : static_cast<char>(letter + 32);
+    m_Cells[SquareIndex(square)] = white ? letter : static_cast<char>(letter + 32);
     m_View->DrawSquare(square);
     m_View->DrawPiece(square, m_Cells[SquareIndex(square)]);
 }

@@ -1,4 +1,5 @@
 // Legality of moves and the attack tests, all on the position held in the cells.
+#include "chess/BoardAttacks.h"
 #include "chess/ChessGame.h"
 
 #include <algorithm>
@@ -6,78 +7,9 @@
 
 namespace
 {
-// Steps as (file step, rank step).
-constexpr int Diagonals[4][2] = {{-1, -1}, {+1, -1}, {-1, +1}, {+1, +1}};
-constexpr int RanksThenFiles[4][2] = {{-1, 0}, {+1, 0}, {0, -1}, {0, +1}};
-constexpr int KnightJumps[8][2] = {{-2, -1}, {+2, -1}, {-2, +1}, {+2, +1},
-                                   {-1, -2}, {+1, -2}, {-1, +2}, {+1, +2}};
-
-Square Step(Square square, int fileStep, int rankStep)
-{
-    return SquareOf(SquareFile(square) + fileStep, SquareRank(square) + rankStep);
-}
-
 char Lower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
-// The attacker's letter of a kind ('p', 'n', ...) in the colour that attacks.
-char AttackerLetter(char kind, bool whiteAttacks)
-{
-    return whiteAttacks ? static_cast<char>(kind - 32) : kind;
-}
-
-// The first attacker of the first square holding target, searched in a fixed order: pawns,
-// knights, diagonals, the rank, the file. The attackers are of the colour opposite to target.
-Square FindAttacker(const std::array<char, 66>& board, char target)
-{
-    const auto found = std::find(board.begin() + 1, board.begin() + 65, target);
-    if (found == board.begin() + 65)
-        return Square::None;
-    const Square at = static_cast<Square>(found - board.begin());
-    const bool whiteAttacks = target >= 'a';
-    auto holds = [&](Square s, char kind)
-    { return s != Square::None && board[SquareIndex(s)] == AttackerLetter(kind, whiteAttacks); };
-
-    const int pawnRankStep = whiteAttacks ? -1 : +1;
-    for (const int fileStep : {-1, +1})
-    {
-        const Square s = Step(at, fileStep, pawnRankStep);
-        if (holds(s, 'p'))
-            return s;
-    }
-    for (const auto& jump : KnightJumps)
-    {
-        const Square s = Step(at, jump[0], jump[1]);
-        if (holds(s, 'n'))
-            return s;
-    }
-    auto walk = [&](const int(&direction)[2], char slider)
-    {
-        for (int k = 1; k <= 7; ++k)
-        {
-            const Square s = Step(at, k * direction[0], k * direction[1]);
-            if (s == Square::None)
-                break;
-            if (holds(s, slider) || holds(s, 'q') || (k == 1 && holds(s, 'k')))
-                return s;
-            if (board[SquareIndex(s)] != ' ')
-                break;
-        }
-        return Square::None;
-    };
-    for (const auto& direction : Diagonals)
-    {
-        if (const Square s = walk(direction, 'b'); s != Square::None)
-            return s;
-    }
-    for (const auto& direction : RanksThenFiles)
-    {
-        if (const Square s = walk(direction, 'r'); s != Square::None)
-            return s;
-    }
-    return Square::None;
 }
 
 struct TCastling

@@ -1,10 +1,23 @@
 #include "chess/ChessThread.h"
 
+#include "chess/SnapshotMove.h"
+
+#include <algorithm>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+namespace
+{
+// Whether the move leads to a position the game has already seen twice.
+bool CompletesThreefold(const TSearchRequest& request, TEngineMove move)
+{
+    const TPositionKey reached = RepetitionKey(SnapshotAfterMove(request.Position, move));
+    return std::count(request.GamePositions.begin(), request.GamePositions.end(), reached) >= 2;
+}
+} // namespace
 
 TChessThread::TChessThread(TOwnerThread& owner, TDeliver deliver, TCycleDone cycleDone)
     : m_owner(owner)
@@ -89,12 +102,10 @@ void TChessThread::Execute()
 
         ApplyPriority(request.Priority);
         m_engine.SetSearchDepth(request.Depth);
-        m_engine.OnIteration = OnIteration;
-        m_engine.Think(request.Position);
+        const TEngineMove move = ChooseMove(request);
         m_busy.store(false);
         if (!m_engine.StopRequested.load())
         {
-            const TEngineMove move = m_engine.PV[0][0];
             const std::uint64_t serial = request.Serial;
             // The serial check drops the move of a search stopped after it ended.
             RunInOwner(
@@ -112,6 +123,40 @@ void TChessThread::Execute()
         }
         m_asleep.notify_all();
     }
+}
+
+TEngineMove TChessThread::ChooseMove(const TSearchRequest& request)
+{
+    TSearchIteration last;
+    m_engine.ExcludedRootMoves = request.ExcludedRootMoves;
+    m_engine.OnIteration = [this, &last](const TSearchIteration& iteration)
+    {
+        last = iteration;
+        if (OnIteration)
+            OnIteration(iteration);
+    };
+    m_engine.Think(request.Position);
+    TEngineMove choice = last.PV.empty() ? 0 : last.PV[0];
+
+    // A side that stands better does not let the game end drawn by repetition while another move
+    // keeps it better. The search knows nothing of the game, so the same depth is searched again
+    // without the repeating move.
+    if (choice != 0 && last.Score > 0 && !m_engine.StopRequested.load() &&
+        CompletesThreefold(request, choice))
+    {
+        TSearchIteration other;
+        m_engine.ExcludedRootMoves.push_back(choice);
+        m_engine.OnIteration = [&other](const TSearchIteration& iteration) { other = iteration; };
+        m_engine.Think(request.Position);
+        if (other.Depth == last.Depth && other.Score > 0 && !other.PV.empty())
+        {
+            choice = other.PV[0];
+            if (OnIteration)
+                OnIteration(other);
+        }
+    }
+    m_engine.OnIteration = nullptr;
+    return choice;
 }
 
 bool TChessThread::RunInOwner(std::function<void()> call)

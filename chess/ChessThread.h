@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 enum class TThreadPriority : std::uint8_t
 {
@@ -31,6 +32,11 @@ struct TSearchRequest
     std::uint64_t Serial = 0; // set by Wake
     int Depth = 1;
     TThreadPriority Priority = TThreadPriority::tpNormal;
+    // The positions of the game so far, the one to search included: while the side to move
+    // stands better it does not repeat one of them a third time if another move keeps it better.
+    std::vector<TPositionKey> GamePositions;
+    // Root moves not to play (a GUI's restriction of the moves to search).
+    std::vector<TEngineMove> ExcludedRootMoves;
 };
 
 // The engine thread: one std::thread, asleep between searches, searching on its own board when
@@ -63,8 +69,9 @@ public:
     // Applied at once and at the start of every search; a refusal by the system is no error.
     void SetPriority(TThreadPriority priority);
 
-    // Called in the engine thread after each finished iteration of a search; set it before the
-    // first wake.
+    // Called in the engine thread after each finished iteration of a search, and once more for
+    // the iteration whose move replaces one that would repeat the game's position; set it before
+    // the first wake.
     std::function<void(const TSearchIteration&)> OnIteration;
 
 private:
@@ -89,6 +96,8 @@ private:
     };
 
     void Execute();
+    // Engine thread: the search of a request and the move it chooses.
+    TEngineMove ChooseMove(const TSearchRequest& request);
     // Runs call in the owner thread and waits; false when it was withdrawn instead.
     bool RunInOwner(std::function<void()> call);
     void ApplyPriority(TThreadPriority priority);

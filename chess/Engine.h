@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The engine's own board and its search: a move generator with make and take-back, the
 // table-driven evaluation and the alpha-beta search with iterative deepening. One thread runs
@@ -49,10 +50,6 @@ struct TSearchIteration
     std::span<const TEngineMove> PV;
 };
 
-// Why the engine cannot take a position (it trusts castling rights and the en-passant square),
-// or an empty text when it can.
-std::string_view EnginePositionProblem(const TPositionSnapshot& position);
-
 class TEngine
 {
 public:
@@ -88,6 +85,9 @@ public:
     std::atomic<bool> StopRequested{false};
     std::uint64_t Nodes = 0; // calls of Search and Quiesce since Think began
     std::function<void(const TSearchIteration&)> OnIteration;
+    // Root moves the search passes over, as its caller decides (a move that would repeat the
+    // game's position, moves outside a GUI's list); empty in an ordinary search.
+    std::vector<TEngineMove> ExcludedRootMoves;
 
     // Out-of-range depths are clamped to 1..8.
     void SetSearchDepth(int depth);

@@ -1,4 +1,5 @@
 #include "chess/Engine.h"
+#include "chess/PositionCheck.h"
 
 #include <string>
 
@@ -6,38 +7,6 @@ namespace
 {
 using namespace EngineCode;
 using EngineGeometry::TBits;
-
-// Castling rights whose king and rook stand on their squares.
-int CastleBitsInPlace(const std::string& board)
-{
-    const auto at = [&board](int square) { return board.size() == 64 ? board[square] : ' '; };
-    int bits = 0;
-    if (at(60) == 'K' && at(63) == 'R')
-        bits |= WhiteKingSide;
-    if (at(60) == 'K' && at(56) == 'R')
-        bits |= WhiteQueenSide;
-    if (at(4) == 'k' && at(7) == 'r')
-        bits |= BlackKingSide;
-    if (at(4) == 'k' && at(0) == 'r')
-        bits |= BlackQueenSide;
-    return bits;
-}
-
-// The en-passant square as an engine square when a pawn of the other side can just have
-// double-stepped past it, else -1.
-int PlausibleEpSquare(const TPositionSnapshot& position)
-{
-    if (!IsOnBoard(position.EnPassant) || position.Board.size() != 64)
-        return -1;
-    const int ep = SquareIndex(position.EnPassant) - 1;
-    const int forward = position.WhiteToMove ? 8 : -8; // from ep towards the pawn
-    const char pawn = position.WhiteToMove ? 'p' : 'P';
-    const bool rowFits = position.WhiteToMove ? ep / 8 == 2 : ep / 8 == 5;
-    if (!rowFits || position.Board[ep + forward] != pawn || position.Board[ep] != ' ' ||
-        position.Board[ep - forward] != ' ')
-        return -1;
-    return ep;
-}
 
 int ColourOfLetter(char letter)
 {
@@ -70,20 +39,6 @@ int KindOfLetter(char letter)
 }
 } // namespace
 
-std::string_view EnginePositionProblem(const TPositionSnapshot& position)
-{
-    if (position.Board.size() != 64)
-        return "the board does not have 64 squares";
-    if (position.Board.find('K') == std::string::npos ||
-        position.Board.find('k') == std::string::npos)
-        return "a king is missing";
-    if ((position.Castling & ~CastleBitsInPlace(position.Board)) != 0)
-        return "a castling right lacks its king or rook in place";
-    if (position.EnPassant != Square::None && PlausibleEpSquare(position) < 0)
-        return "no pawn can just have double-stepped past the en-passant square";
-    return {};
-}
-
 TEngine::TEngine()
 {
     Colours.fill(Empty);
@@ -107,8 +62,9 @@ void TEngine::LoadPosition(const TPositionSnapshot& position)
     }
     Side = position.WhiteToMove ? White : Black;
     OtherSide = 1 - Side;
-    CastleBits = position.Castling & CastleBitsInPlace(position.Board);
-    EpSquare = PlausibleEpSquare(position);
+    CastleBits = position.Castling & CastlingRightsInPlace(position.Board);
+    const Square ep = PlausibleEnPassant(position);
+    EpSquare = ep == Square::None ? -1 : SquareIndex(ep) - 1;
     ReversibleCount = 0;
     Ply = 0;
     PlyFirst[0] = 0;

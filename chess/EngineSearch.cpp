@@ -1,5 +1,7 @@
 #include "chess/Engine.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int MaxSearchDepth = 8;
@@ -56,6 +58,9 @@ int TEngine::Search(int alpha, int beta, int depth)
     {
         PickNextMove(i);
         const TEngineMove move = MoveStack[i].Move;
+        if (Ply == 0 && std::find(ExcludedRootMoves.begin(), ExcludedRootMoves.end(), move) !=
+                            ExcludedRootMoves.end())
+            continue;
         if (!MakeEngineMove(move))
             continue;
         found = true;

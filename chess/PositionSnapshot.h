@@ -33,3 +33,19 @@ struct TPositionSnapshot
 
     bool operator==(const TPositionSnapshot&) const = default;
 };
+
+// What makes two positions the same for the repetition count: everything but the clocks.
+struct TPositionKey
+{
+    std::string Board;
+    bool WhiteToMove = true;
+    CastleSet Castling = 0;
+    Square EnPassant = Square::None;
+
+    bool operator==(const TPositionKey&) const = default;
+};
+
+inline TPositionKey RepetitionKey(const TPositionSnapshot& position)
+{
+    return {position.Board, position.WhiteToMove, position.Castling, position.EnPassant};
+}

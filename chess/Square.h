@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,4 +67,27 @@ constexpr Square SquareFromName(std::string_view text)
     if (file < 'a' || file > 'h' || text[1] < '1' || text[1] > '8')
         return Square::None;
     return SquareOf(file - 'a' + 1, text[1] - '0');
+}
+
+// A move typed as its two squares, and the piece a pawn promotes to when it names one.
+struct TCoordinateMove
+{
+    Square From = Square::None;
+    Square To = Square::None;
+    char Promotion = 0; // 'n', 'b', 'r' or 'q'; 0 when none is named
+};
+
+// "e2e4" or "E2E4" gives E2 to E4, "a7a8n" also the knight; anything that is not exactly two
+// square names and perhaps one of those four letters gives none.
+constexpr std::optional<TCoordinateMove> MoveFromText(std::string_view text)
+{
+    if (text.size() != 4 && text.size() != 5)
+        return std::nullopt;
+    const Square from = SquareFromName(text.substr(0, 2));
+    const Square to = SquareFromName(text.substr(2, 2));
+    const char promotion = text.size() == 5 ? text[4] : 0;
+    if (from == Square::None || to == Square::None ||
+        (promotion != 0 && std::string_view("nbrq").find(promotion) == std::string_view::npos))
+        return std::nullopt;
+    return TCoordinateMove{from, to, promotion};
 }

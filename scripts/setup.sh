@@ -4,10 +4,10 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config clang-format
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libgl-dev libgtest-dev googletest libpulse-dev
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb1-dev
+    libgl-dev libgtest-dev googletest libpulse-dev libssl-dev openssl
     xvfb xauth xdotool imagemagick poppler-utils fonts-dejavu-core
-    espeak-ng sox pulseaudio pulseaudio-utils
+    espeak-ng sox pulseaudio pulseaudio-utils desktop-file-utils appstream
 )
 
 missing=()

@@ -2,14 +2,12 @@
 // TForm_Message: the program's own message window for every notice and yes/no question. It is
 // borderless and slightly transparent, sizes itself to its text and is dragged by its bottom
 // panel. Callers use MessageWindow, or ShowNotice and AskYesNo from Services.h. GUI thread only.
-#include <QDialog>
+#include "services/PanelDialog.h"
 
 class QLabel;
-class QMenu;
 class TGlassButton;
-class TShader;
 
-class TForm_Message : public QDialog
+class TForm_Message : public TPanelDialog
 {
     Q_OBJECT
 
@@ -29,24 +27,14 @@ public:
     bool Answer = false;
 
     QLabel* StaticText1;
-    TShader* PanBottom;
     TGlassButton* btn_ok;
     TGlassButton* btn_yes;
     TGlassButton* btn_no;
-    QMenu* PopupMenu;
-
-public slots:
-    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void LayOut();
     void Prepare(const QString& text, int buttons, const QString& caption);
     void btn_Click(TGlassButton* sender);
-    void FormMouseMove(QObject* sender);
-    void Pan_MouseDown(Qt::MouseButton button);
 };

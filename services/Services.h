@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -40,6 +41,9 @@ QString ProgramVersion();
 
 // "<base name> Vers. <version> © <author> <years> " for the main window's title and header.
 QString ProgramTitleText();
+
+// "© <author> <first year>-<this year>".
+QString AuthorCredit();
 
 // The multi-line information text: program and version, author, system, computer kind.
 QString ProgramInfoText();
@@ -78,6 +82,12 @@ QString ReadFileText(const QString& path);
 // false and an existing file keeps its old content.
 bool WriteTextFile(const QString& path, const QString& text);
 
+// The user's data folder of the program (game records, error log), created when missing:
+// ~/.local/share/zorv/<ProgramBaseName>, from the organisation and application names main sets.
+// The path has no trailing separator; a folder that cannot be made is the caller's failure to
+// write there.
+QString DataFolder();
+
 // The file's last modification time in local time; an invalid value when it cannot be read.
 QDateTime FileDateTime(const QString& path);
 
@@ -86,6 +96,21 @@ QDateTime FileDateTime(const QString& path);
 // written.
 void SaveResourceToFile(const QString& resourceName, const QString& path);
 
+// ---- Internet and the desktop (ServicesInternet.cpp) ----------------------------------------
+
+// Whether the system has a connection to the internet, with its kind in kind: "LAN", "Modem"
+// (a mobile network) or "Proxy" (requests to the maker's site go through a proxy); empty when
+// not connected. Only a network-state service of the system that reports it offline says no:
+// without such a service the answer is yes.
+bool InternetConnectionState(QString& kind);
+
+// InternetConnectionState without the kind.
+bool IsInternetConnected();
+
+// Opens the file with the desktop's handler for its type; the program never runs it itself.
+// True when a handler took it.
+bool RunFile(const QString& path);
+
 // ---- Text helpers (ServicesText.cpp) --------------------------------------------------------
 
 // Up to count characters of the text from start (1-based).
@@ -93,6 +118,9 @@ QString CopyText(const QString& text, int start, int count);
 
 // The text repeated n - 1 times; empty when the text is empty or n is below 2.
 QString RepeatText(const QString& text, int n);
+
+// The text with every line break (LF, CR or CR LF) written as CR LF.
+QString CrLfLineBreaks(const QString& text);
 
 // ---- Windows and pictures (ServicesWindows.cpp) ---------------------------------------------
 
@@ -104,6 +132,23 @@ bool BringWindowToFront(QWidget* window);
 // screen, then maximises it.
 void FitMainWindowToScreen(QWidget* mainWindow);
 
+// Moves the window so that it stands centred over the other window when that one is on screen,
+// else centred on the primary screen.
+void CentreOver(QWidget* window, const QWidget* over);
+
 // A new width × height picture (transparent) holding the picture scaled proportionally and
 // centred.
 QPixmap ScaledBitmap(const QPixmap& picture, int width, int height);
+
+// ---- Mail and web links (ServicesLinks.cpp) -------------------------------------------------
+
+// Opens a new mail in the user's mail program. The request holds name=value lines: "to",
+// "subject", "body" and the files "attachment0", "attachment1", ... up to the first missing
+// index; a missing name leaves its part empty. Attachments go along through xdg-email; without
+// it the body asks the user to attach them. The user edits and sends the mail there. False, after
+// the notice "Es kann keine E-Mail gesendet werden!", when no mail program took it.
+bool SendMail(const QStringList& request);
+
+// Opens the web address in the user's browser when the system reports an internet connection;
+// true when the desktop took it. Shows the busy cursor meanwhile.
+bool OpenUrl(const QString& address);

@@ -18,6 +18,13 @@ QString WithTrailingBackslash(const QString& folder)
     return folder + QLatin1Char('/');
 }
 
+QString DataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
 QString TempFolder()
 {
     return WithTrailingBackslash(QDir::tempPath());

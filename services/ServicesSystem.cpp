@@ -10,11 +10,6 @@
 
 namespace
 {
-QString AuthorCredit()
-{
-    return QStringLiteral("© Zorv-Software 2008-%1").arg(QDate::currentDate().year());
-}
-
 // Reads a small file of the system; an empty text when it cannot be read.
 QString ReadSystemFile(const QString& path)
 {
@@ -55,6 +50,11 @@ QString ProgramVersion()
         .arg(ZORV_VERSION_MINOR + 0)
         .arg(ZORV_VERSION_PATCH + 0)
         .arg(ZORV_VERSION_TWEAK + 0);
+}
+
+QString AuthorCredit()
+{
+    return QStringLiteral("© Zorv-Software 2008-%1").arg(QDate::currentDate().year());
 }
 
 QString ProgramTitleText()

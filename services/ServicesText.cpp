@@ -17,3 +17,10 @@ QString RepeatText(const QString& text, int n)
         return {};
     return text.repeated(n - 1);
 }
+
+QString CrLfLineBreaks(const QString& text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), '\n');
+    return lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}

@@ -83,3 +83,13 @@ QPixmap ScaledBitmap(const QPixmap& picture, int width, int height)
     painter.drawPixmap(QRect(left, top, scaledWidth, scaledHeight), picture);
     return result;
 }
+
+void CentreOver(QWidget* window, const QWidget* over)
+{
+    QRect area;
+    if (over != nullptr && over->isVisible())
+        area = over->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    window->move(area.center() - window->rect().center());
+}

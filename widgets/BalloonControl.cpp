@@ -27,12 +27,13 @@ int TBalloonControl::CloseAllBalloons()
 {
     int closed = 0;
     // A closed balloon hides at once and is deleted later, so only visible ones still count.
+    // No events are processed here: this runs inside event handlers and the hint service's
+    // filter, and a balloon whose deletion is due would be deleted in the middle of its event.
     for (QWidget* window : QApplication::topLevelWidgets())
     {
         auto* balloon = qobject_cast<TBalloon*>(window);
         if (balloon != nullptr && balloon->isVisible() && balloon->close())
             ++closed;
     }
-    QCoreApplication::processEvents();
     return closed;
 }

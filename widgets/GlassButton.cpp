@@ -10,6 +10,7 @@
 namespace
 {
 constexpr int GlyphSpacing = 4;
+constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
 
 QColor WithAlpha(QColor color, int alpha)
 {
@@ -107,6 +108,43 @@ QSize TGlassButton::sizeHint() const
     return {width, height};
 }
 
+QRectF TGlassButton::InnerRect() const
+{
+    return QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+}
+
+qreal TGlassButton::OuterRadius() const
+{
+    const QRectF outer = InnerRect().adjusted(-1, -1, 1, 1);
+    return std::clamp<qreal>(m_cornerRadius, 0.0, std::min(outer.width(), outer.height()) / 2);
+}
+
+qreal TGlassButton::InnerRadius() const
+{
+    return std::max<qreal>(0.0, OuterRadius() - 1);
+}
+
+QPainterPath TGlassButton::Body() const
+{
+    QPainterPath body;
+    body.addRoundedRect(InnerRect(), InnerRadius(), InnerRadius());
+    return body;
+}
+
+QRectF TGlassButton::CaptionBox() const
+{
+    const int textWidth =
+        QFontMetrics(font()).boundingRect(QRect(), Qt::TextShowMnemonic, text()).width();
+    const qreal glyphWidth =
+        m_glyph.isNull() ? 0 : GlyphSpacing + m_glyph.deviceIndependentSize().width();
+    return {(width() - textWidth - glyphWidth) / 2, 0, qreal(textWidth), qreal(height())};
+}
+
+TTextPlace TGlassButton::CaptionPlace() const
+{
+    return {text(), font(), CaptionFlags, CaptionBox(), Body()};
+}
+
 void TGlassButton::enterEvent(QEnterEvent* event)
 {
     m_hot = true;
@@ -126,13 +164,11 @@ void TGlassButton::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool down = isDown() || isChecked();
-    const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius =
-        std::clamp<qreal>(m_cornerRadius, 0.0, std::min(outer.width(), outer.height()) / 2);
-    const QRectF inner = outer.adjusted(1, 1, -1, -1);
-    const qreal innerRadius = std::max<qreal>(0.0, radius - 1);
-    QPainterPath body;
-    body.addRoundedRect(inner, innerRadius, innerRadius);
+    const QRectF inner = InnerRect();
+    const QRectF outer = inner.adjusted(-1, -1, 1, 1);
+    const qreal radius = OuterRadius();
+    const qreal innerRadius = InnerRadius();
+    const QPainterPath body = Body();
 
     // 1. Body: the back colour, a little darker when pressed.
     painter.fillPath(body, down ? m_backColor.darker(125) : m_backColor);
@@ -174,28 +210,24 @@ void TGlassButton::paintEvent(QPaintEvent* /*event*/)
 
     // 5. Caption with its accelerator underlined, the picture right of it; both centred.
     painter.setFont(font());
-    const QFontMetrics metrics(font());
     const QString caption = text();
-    const int textWidth = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, caption).width();
-    const QSizeF glyphSize = m_glyph.isNull() ? QSizeF() : m_glyph.deviceIndependentSize();
-    const qreal total = textWidth + (m_glyph.isNull() ? 0 : GlyphSpacing + glyphSize.width());
-    const qreal left = (width() - total) / 2 + (down ? 1 : 0);
     const qreal shift = down ? 1 : 0;
-    const QRectF textBox(left, shift, textWidth + 1, height());
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    const QRectF captionBox = CaptionBox().translated(shift, shift);
+    // One pixel more, so that no rounding clips the caption's last column.
+    const QRectF textBox = captionBox.adjusted(0, 0, 1, 0);
     if (isEnabled())
     {
         // Dark captions get a light etch in the fore colour, light ones a dark shadow.
         const bool lightCaption = m_fontColor.lightness() > 128;
         painter.setPen(lightCaption ? QColor(0, 0, 0, 90) : WithAlpha(m_foreColor, 110));
-        painter.drawText(textBox.translated(0, 1), flags, caption);
+        painter.drawText(textBox.translated(0, 1), CaptionFlags, caption);
     }
     painter.setPen(isEnabled() ? m_fontColor : WithAlpha(m_fontColor, 110));
-    painter.drawText(textBox, flags, caption);
+    painter.drawText(textBox, CaptionFlags, caption);
     if (!m_glyph.isNull())
     {
-        const QPointF at(left + textWidth + GlyphSpacing,
-                         (height() - glyphSize.height()) / 2 + shift);
+        const QPointF at(captionBox.right() + GlyphSpacing,
+                         (height() - m_glyph.deviceIndependentSize().height()) / 2 + shift);
         if (!isEnabled())
             painter.setOpacity(0.45);
         painter.drawPixmap(at, m_glyph);

@@ -3,8 +3,11 @@
 // upper half in the shine colour (windows switch it between white and lime for hover feedback),
 // a glow from below while the pointer is on it, and an optional picture right of the caption.
 // A "&" in the caption marks the accelerator key. No tab stop and a hand cursor by default.
+#include "widgets/TextPlace.h"
+
 #include <QAbstractButton>
 #include <QColor>
+#include <QPainterPath>
 #include <QPixmap>
 
 class TGlassButton : public QAbstractButton
@@ -38,6 +41,8 @@ public:
     void SetGlyph(const QPixmap& glyph);
 
     QSize sizeHint() const override;
+    // Where the caption is drawn while the button is up; its room is the glass body.
+    TTextPlace CaptionPlace() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +51,13 @@ protected:
 
 private:
     void SetColor(QColor& field, const QColor& color);
+    // The body's rounded rectangle inside the outer border line, and the corner radii of both.
+    QRectF InnerRect() const;
+    qreal OuterRadius() const;
+    qreal InnerRadius() const;
+    QPainterPath Body() const;
+    // The caption's box while the button is up; the picture follows right of it.
+    QRectF CaptionBox() const;
 
     QColor m_backColor{58, 110, 165};
     QColor m_foreColor{Qt::white};

@@ -1,6 +1,6 @@
 #include "widgets/HintList.h"
 
-#include "services/HintService.h"
+#include "widgets/HintService.h"
 
 #include <QHelpEvent>
 #include <QLabel>

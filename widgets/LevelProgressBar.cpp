@@ -8,12 +8,16 @@ namespace
 {
 constexpr int BlockWidth = 8;
 constexpr int BlockGap = 2;
+constexpr int BusyRunBlocks = 5;
+constexpr int BusyStepMs = 60;
 } // namespace
 
 TLevelProgressBar::TLevelProgressBar(QWidget* parent)
     : QProgressBar(parent)
 {
     setTextVisible(true);
+    m_busyTimer.setInterval(BusyStepMs);
+    connect(&m_busyTimer, &QTimer::timeout, this, &TLevelProgressBar::AdvanceBusyRun);
 }
 
 QColor TLevelProgressBar::LevelColor(int level) const
@@ -46,11 +50,26 @@ void TLevelProgressBar::paintEvent(QPaintEvent* /*event*/)
     painter.setBrush(trough);
     painter.drawRoundedRect(frame, 3, 3);
 
+    const QRect inner = rect().adjusted(3, 3, -3, -3);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (Busy())
+    {
+        if (!m_busyTimer.isActive())
+            m_busyTimer.start();
+        const int pitch = BlockWidth + BlockGap;
+        const int places = std::max(1, inner.width() / pitch);
+        for (int block = 0; block < BusyRunBlocks; ++block)
+        {
+            const int left = inner.left() + (m_busyOffset + block) % places * pitch;
+            PaintBlock(painter, QRect(left, inner.top(), BlockWidth, inner.height()),
+                       m_levelColors[0]);
+        }
+        return;
+    }
+
     const int span = maximum() - minimum();
     const double done = span > 0 ? double(value() - minimum()) / span : 0.0;
-    const QRect inner = rect().adjusted(3, 3, -3, -3);
     const int filledRight = inner.left() + static_cast<int>(inner.width() * done);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     for (int left = inner.left(); left < filledRight; left += BlockWidth + BlockGap)
     {
         // Each block takes the colour of the level at its own position.
@@ -58,13 +77,10 @@ void TLevelProgressBar::paintEvent(QPaintEvent* /*event*/)
         const QColor base = percent < m_level1Percent   ? m_levelColors[0]
                             : percent < m_level2Percent ? m_levelColors[1]
                                                         : m_levelColors[2];
-        const QRect block(left, inner.top(), std::min(BlockWidth, filledRight - left),
-                          inner.height());
-        QLinearGradient glass(block.topLeft(), block.bottomLeft());
-        glass.setColorAt(0, base.lighter(160));
-        glass.setColorAt(0.45, base);
-        glass.setColorAt(1, base.darker(140));
-        painter.fillRect(block, glass);
+        PaintBlock(
+            painter,
+            QRect(left, inner.top(), std::min(BlockWidth, filledRight - left), inner.height()),
+            base);
     }
 
     if (isTextVisible())
@@ -75,4 +91,24 @@ void TLevelProgressBar::paintEvent(QPaintEvent* /*event*/)
         painter.setPen(Qt::white);
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
+}
+
+void TLevelProgressBar::PaintBlock(QPainter& painter, const QRect& block, const QColor& base) const
+{
+    QLinearGradient glass(block.topLeft(), block.bottomLeft());
+    glass.setColorAt(0, base.lighter(160));
+    glass.setColorAt(0.45, base);
+    glass.setColorAt(1, base.darker(140));
+    painter.fillRect(block, glass);
+}
+
+void TLevelProgressBar::AdvanceBusyRun()
+{
+    if (!Busy() || !isVisible())
+    {
+        m_busyTimer.stop();
+        return;
+    }
+    ++m_busyOffset;
+    update();
 }

@@ -11,6 +11,7 @@ namespace
 constexpr int Margin = 6;
 constexpr int Indicator = 12;
 constexpr int IndicatorGap = 6;
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignVCenter;
 } // namespace
 
 TRadioGroup::TRadioGroup(QWidget* parent)
@@ -80,6 +81,58 @@ QRect TRadioGroup::ItemRect(int index) const
     return {Margin - 2, rowTop, width() - 2 * Margin + 4, rowBottom - rowTop};
 }
 
+QRectF TRadioGroup::IndicatorRect(int index) const
+{
+    const QRect row = ItemRect(index);
+    return {row.left() + 4.5, row.center().y() - Indicator / 2.0 + 1, Indicator - 1.0,
+            Indicator - 1.0};
+}
+
+QRect TRadioGroup::ItemTextRect(int index) const
+{
+    const QRect row = ItemRect(index);
+    const int left = int(IndicatorRect(index).right()) + IndicatorGap;
+    return {left, row.top(), row.right() - left, row.height()};
+}
+
+QFont TRadioGroup::CaptionFont() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
+}
+
+QRect TRadioGroup::CaptionGap() const
+{
+    // Measured in the caption's own bold font, so the frame line stops short of its end.
+    const QFontMetrics metrics(CaptionFont());
+    return {Margin, 0, metrics.horizontalAdvance(m_caption) + 6, metrics.height()};
+}
+
+QRect TRadioGroup::CaptionBox() const
+{
+    const QRect gap = CaptionGap();
+    return {gap.left() + 3, 0, gap.width() + 10, gap.height()};
+}
+
+std::vector<TTextPlace> TRadioGroup::TextPlaces() const
+{
+    std::vector<TTextPlace> places;
+    if (!m_caption.isEmpty())
+    {
+        QPainterPath gap;
+        gap.addRect(CaptionGap());
+        places.push_back({m_caption, CaptionFont(), TextFlags, CaptionBox(), gap});
+    }
+    for (int index = 0; index < m_items.size(); ++index)
+    {
+        QPainterPath room;
+        room.addRect(ItemTextRect(index));
+        places.push_back({m_items[index], font(), TextFlags, ItemTextRect(index), room});
+    }
+    return places;
+}
+
 int TRadioGroup::ItemAt(const QPoint& point) const
 {
     for (int index = 0; index < m_items.size(); ++index)
@@ -107,18 +160,13 @@ void TRadioGroup::paintEvent(QPaintEvent* /*event*/)
     painter.setBrush(Qt::NoBrush);
     if (!m_caption.isEmpty())
     {
-        const int captionWidth = metrics.horizontalAdvance(m_caption) + 6;
         painter.save();
-        painter.setClipRegion(
-            QRegion(rect()).subtracted(QRegion(Margin, 0, captionWidth, metrics.height())));
+        painter.setClipRegion(QRegion(rect()).subtracted(QRegion(CaptionGap())));
         painter.drawRoundedRect(frame, 4, 4);
         painter.restore();
-        QFont bold = font();
-        bold.setBold(true);
-        painter.setFont(bold);
+        painter.setFont(CaptionFont());
         painter.setPen(m_textColor);
-        painter.drawText(QRect(Margin + 3, 0, captionWidth + 10, metrics.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+        painter.drawText(CaptionBox(), TextFlags, m_caption);
         painter.setFont(font());
     }
     else
@@ -136,8 +184,7 @@ void TRadioGroup::paintEvent(QPaintEvent* /*event*/)
             painter.setBrush(QColor(255, 255, 255, 30));
             painter.drawRoundedRect(QRectF(row).adjusted(0, 0.5, 0, -0.5), 3, 3);
         }
-        const QRectF circle(row.left() + 4.5, row.center().y() - Indicator / 2.0 + 1, Indicator - 1,
-                            Indicator - 1);
+        const QRectF circle = IndicatorRect(index);
         QLinearGradient well(circle.topLeft(), circle.bottomLeft());
         well.setColorAt(0, QColor(225, 235, 250));
         well.setColorAt(1, QColor(255, 255, 255));
@@ -155,9 +202,7 @@ void TRadioGroup::paintEvent(QPaintEvent* /*event*/)
             painter.drawEllipse(dot);
         }
         painter.setPen(isEnabled() ? m_textColor : m_textColor.darker(160));
-        const QRect textBox(int(circle.right()) + IndicatorGap, row.top(),
-                            row.right() - int(circle.right()) - IndicatorGap, row.height());
-        painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, m_items[index]);
+        painter.drawText(ItemTextRect(index), TextFlags, m_items[index]);
     }
 }
 

@@ -2,6 +2,10 @@
 // TRadioGroup: an office-style group of radio entries in a rounded frame with an optional caption.
 // Exactly one entry (or none, index -1) is selected; a click on an entry selects it and emits
 // Click. Hand cursor, no tab stop.
+#include "widgets/TextPlace.h"
+
+#include <vector>
+
 #include <QColor>
 #include <QStringList>
 #include <QWidget>
@@ -25,6 +29,9 @@ public:
     void SetTextColor(const QColor& color);
 
     QSize sizeHint() const override;
+    // Where the caption and the entries' texts are drawn: an entry's room is its row right of
+    // the indicator, the caption's the gap left for it in the frame.
+    std::vector<TTextPlace> TextPlaces() const;
 
 signals:
     void Click();
@@ -37,7 +44,13 @@ protected:
 
 private:
     int CaptionHeight() const;
+    QFont CaptionFont() const;
+    // The gap in the frame's top line and the box the caption is drawn in.
+    QRect CaptionGap() const;
+    QRect CaptionBox() const;
     QRect ItemRect(int index) const;
+    QRectF IndicatorRect(int index) const;
+    QRect ItemTextRect(int index) const;
     int ItemAt(const QPoint& point) const;
 
     QString m_caption;

@@ -15,6 +15,7 @@ constexpr double ThumbTop = 2;
 constexpr double ChannelHeight = 4;
 constexpr double TickTop = ThumbTop + ThumbHeight + 2;
 constexpr double TickLength = 3;
+constexpr int TickTextFlags = Qt::AlignHCenter | Qt::AlignTop;
 } // namespace
 
 TTrackBar::TTrackBar(QWidget* parent)
@@ -78,6 +79,27 @@ QRectF TTrackBar::ThumbRect() const
     return {PositionX(value()) - ThumbWidth / 2, ThumbTop, ThumbWidth, ThumbHeight};
 }
 
+QRectF TTrackBar::TickTextBox(int position) const
+{
+    const double x = std::lround(PositionX(position));
+    return {x - 10, TickTop + TickLength + 1, 20, double(fontMetrics().height())};
+}
+
+std::vector<TTextPlace> TTrackBar::TextPlaces() const
+{
+    std::vector<TTextPlace> places;
+    if (!m_showTickTexts)
+        return places;
+    for (int position = minimum(); position <= maximum(); ++position)
+    {
+        QPainterPath room;
+        room.addRect(TickTextBox(position).intersected(rect()));
+        places.push_back(
+            {QString::number(position), font(), TickTextFlags, TickTextBox(position), room});
+    }
+    return places;
+}
+
 void TTrackBar::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
@@ -106,7 +128,6 @@ void TTrackBar::paintEvent(QPaintEvent* /*event*/)
     // Ticks with the position numbers below them.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(font());
-    const QFontMetrics metrics(font());
     for (int position = minimum(); position <= maximum(); ++position)
     {
         const int x = static_cast<int>(std::lround(PositionX(position)));
@@ -114,11 +135,8 @@ void TTrackBar::paintEvent(QPaintEvent* /*event*/)
         painter.drawLine(QPoint(x, int(TickTop)), QPoint(x, int(TickTop + TickLength)));
         if (m_showTickTexts)
         {
-            const QString number = QString::number(position);
-            const QColor textColor = position == value() ? QColor(Qt::white) : m_tickColor;
-            painter.setPen(textColor);
-            const QRectF box(x - 10, TickTop + TickLength + 1, 20, metrics.height());
-            painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, number);
+            painter.setPen(position == value() ? QColor(Qt::white) : m_tickColor);
+            painter.drawText(TickTextBox(position), TickTextFlags, QString::number(position));
         }
     }
 

@@ -2,6 +2,10 @@
 // TTrackBar: a horizontal slider drawn as a sunken channel with a glass thumb, a tick below every
 // position and, optionally, the position's number under each tick. Clicking the channel moves
 // the thumb to the nearest position; dragging follows the pointer. Emits valueChanged.
+#include "widgets/TextPlace.h"
+
+#include <vector>
+
 #include <QAbstractSlider>
 #include <QColor>
 
@@ -21,6 +25,8 @@ public:
     void SetThumbColor(const QColor& color);
 
     QSize sizeHint() const override;
+    // Where the positions' numbers are drawn, when they are shown.
+    std::vector<TTextPlace> TextPlaces() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +39,7 @@ private:
     double PositionX(int value) const;
     int ValueAt(double x) const;
     QRectF ThumbRect() const;
+    QRectF TickTextBox(int position) const;
 
     bool m_showTickTexts = true;
     QColor m_tickColor{209, 225, 250};

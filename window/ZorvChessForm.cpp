@@ -1,25 +1,32 @@
-// Creation, showing, closing and resizing of the game window, and its shared displays: status
-// line, captured-piece counters, clock labels, move list and the two switch buttons.
+// Creation, showing, closing and resizing of the game window, its features and the binding of
+// the board's events to them.
 #include "window/ZorvChessForm.h"
 
+#include "audio/Zorv_MMDevice.h"
 #include "board/ChessBrd.h"
-#include "services/HintService.h"
 #include "services/Services.h"
 #include "widgets/BalloonControl.h"
-#include "widgets/GlassButton.h"
 #include "widgets/HintList.h"
+#include "widgets/HintService.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/TrackBar.h"
-#include "widgets/Zorv_MMDevice.h"
 #include "window/ClickImage.h"
+#include "window/ErrorTrap.h"
+#include "window/GameFlow.h"
+#include "window/HeaderTimer.h"
+#include "window/InternetUpdate.h"
+#include "window/Keyboard.h"
+#include "window/MailAndLinks.h"
+#include "window/MenuAndHover.h"
+#include "window/MoveList.h"
+#include "window/ProblemMode.h"
+#include "window/SettingsStore.h"
+#include "window/SpeechAndAnimation.h"
+#include "window/WindowMover.h"
 #include "window/ZorvChessFormLook.h"
-
-#include <string_view>
-#include <vector>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
@@ -28,12 +35,8 @@ using namespace ZorvLook;
 
 namespace
 {
-// Picture numbers of the board's piece set: white pawn ... king, then black pawn ... king.
-constexpr int WhiteKingPicture = 5;
+// Picture number of the board's black pawn; the white pieces come first.
 constexpr int BlackPawnPicture = 6;
-constexpr int BlackKingPicture = 11;
-// The start button's king: the designed 40-pixel picture less 15.
-constexpr int KingGlyphBox = 25;
 
 QCursor ResourceCursor(const QString& name, int hotX, int hotY)
 {
@@ -42,18 +45,30 @@ QCursor ResourceCursor(const QString& name, int hotX, int hotY)
 }
 } // namespace
 
+// The window's pictures and cursors are resources of this static library.
+static void RegisterWindowResources()
+{
+    static const bool registered = []
+    {
+        Q_INIT_RESOURCE(window);
+        return true;
+    }();
+    (void)registered;
+}
+
 TZorvChessForm::TZorvChessForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_random(std::random_device{}())
 {
     setObjectName(QStringLiteral("TZorvChessForm"));
+    RegisterWindowResources();
     CreateBoardPanel();
     CreateDisplay();
     b_hint = new TBalloonControl(this);
     MMDevice = new TZorv_MMDevice(this);
     MMDevice->SetActive(true);
     move(FirstStartPosition(screen()->availableGeometry()));
-    BindHoverAndDrag();
+    CreateFeatures();
+    BindBoardEvents();
     FormCreate();
 }
 
@@ -69,6 +84,49 @@ TZorvChessForm::~TZorvChessForm()
 {
     // The hint handler is program-wide; it must not outlive the window it calls.
     SetHintHandler({});
+    Brett->SetClipSpeaker(nullptr);
+}
+
+// One object per feature. The window mover comes after the hover effects: its filter then sees a
+// drag surface's pointer moves first and keeps them from the hover effects while it moves.
+void TZorvChessForm::CreateFeatures()
+{
+    m_gameFlow = std::make_unique<TGameFlow>(*this);
+    m_menuAndHover = std::make_unique<TMenuAndHover>(*this);
+    m_windowMover = std::make_unique<TWindowMover>(*this);
+    m_moveList = std::make_unique<TMoveList>(*this);
+    m_speechAndAnimation = std::make_unique<TSpeechAndAnimation>(*this);
+    m_internetUpdate = std::make_unique<TInternetUpdate>(*this);
+    m_settingsStore = std::make_unique<TSettingsStore>(*this);
+    m_keyboard = std::make_unique<TKeyboard>(*this);
+    m_headerTimer = std::make_unique<THeaderTimer>(*this);
+    m_errorTrap = std::make_unique<TErrorTrap>(*this);
+    m_mailAndLinks = std::make_unique<TMailAndLinks>(*this);
+    m_problemMode = std::make_unique<TProblemMode>(*this);
+}
+
+// The board's events, all bound here.
+void TZorvChessForm::BindBoardEvents()
+{
+    TGameFlow& flow = *m_gameFlow;
+    Brett->OnLegalMove = [&flow](TChessBrd*, Square, Square, bool isGardez, bool isSchach,
+                                 bool isMatt, bool isRemis, const std::string& nextMoveColor,
+                                 const std::string&, const std::string&,
+                                 const std::string& gardezFrom, const std::string& schachFrom)
+    {
+        flow.BrettLegalMove(isGardez, isSchach, isMatt, isRemis, nextMoveColor, gardezFrom,
+                            schachFrom);
+    };
+    Brett->OnCapture = [&flow](TChessBrd*, Square, Square, char capturedPiece)
+    { flow.BrettCapture(capturedPiece); };
+    Brett->OnCalculateMove = [&flow](TChessBrd*, Square& oldsq, Square& newsq)
+    { flow.BrettCalculateMove(oldsq, newsq); };
+    // A failed calculation needs no answer from the window.
+    Brett->OnCalculationFailed = [](TChessBrd*, Square, Square) {};
+    Brett->OnClick = [&flow](TChessBrd*) { flow.BrettClick(); };
+    TMoveList& moveList = *m_moveList;
+    Brett->OnMouseDown = [&moveList](TChessBrd*, Qt::MouseButton button, int, int)
+    { moveList.BrettMouseDown(button); };
 }
 
 void TZorvChessForm::FormCreate()
@@ -95,18 +153,21 @@ void TZorvChessForm::FormCreate()
     tbDepth->setValue(3);
     for (int kind = 0; kind < 5; ++kind)
     {
-        LoadCapturedPieceImage(CapturedImages[0][kind], kind);
-        LoadCapturedPieceImage(CapturedImages[1][kind], BlackPawnPicture + kind);
+        CapturedImages[0][kind]->setPixmap(ReducedPiecePicture(*Brett, kind, CapturedBox));
+        CapturedImages[1][kind]->setPixmap(
+            ReducedPiecePicture(*Brett, BlackPawnPicture + kind, CapturedBox));
     }
     ResetCaptureCounters();
     SetHint(Brett, QStringLiteral("Bitte wähle aus:\ndie Spielfarbe,\ndie Spielstufe\nsowie wer "
                                   "spielt\nund klicke \"Neues Spiel\"!"));
-    Brett->SetAnimationDelay(4 * tbAnimationDelay->value());
+    m_settingsStore->LoadSettings();
+    m_speechAndAnimation->tbAnimationDelayChange();
     Brett->SetSearchDepth(tbDepth->value());
-    ApplyOrientation(rgWhiteOnTop->ItemIndex());
+    m_gameFlow->ApplyOrientation(rgWhiteOnTop->ItemIndex());
     ApplyWhoPlays(rgComputer->ItemIndex());
     SetSpeech(SpeechOn);
     SetAnimation(AnimationOn);
+    SetAutoUpdate(AutoUpdateOn);
     ResetClockLabels();
 }
 
@@ -116,13 +177,6 @@ void TZorvChessForm::RegisterCursors()
     NormalCursor = ResourceCursor(QStringLiteral(":/CR_NEWDEFAULT"), 1, 1);
     HourglassCursor = ResourceCursor(QStringLiteral(":/CR_HOURGLASS"), 16, 16);
     setCursor(NormalCursor);
-}
-
-QPixmap TZorvChessForm::ReducedPiecePicture(int pictureIndex, int box) const
-{
-    QPixmap picture;
-    Brett->GetPieceBitmap(pictureIndex, &picture);
-    return ScaledBitmap(picture, box, box);
 }
 
 void TZorvChessForm::showEvent(QShowEvent* event)
@@ -148,6 +202,11 @@ bool TZorvChessForm::event(QEvent* event)
 
 void TZorvChessForm::WmAfterShow()
 {
+    if (AutoUpdateOn)
+        m_internetUpdate->AutoUpdateCheck();
+    // An update handed to the installer has closed the window: nobody is left to greet.
+    if (!isVisible())
+        return;
     if (SpeechOn && !MMDevice->Muted())
     {
         PauseWithMessages(1000);
@@ -156,6 +215,7 @@ void TZorvChessForm::WmAfterShow()
     }
     Brett->DragCursor = GriffCursor;
     Brett->update();
+    m_headerTimer->Kopf_Timer.start();
 }
 
 void TZorvChessForm::resizeEvent(QResizeEvent* event)
@@ -170,115 +230,96 @@ void TZorvChessForm::closeEvent(QCloseEvent* event)
     if (game.Thinking())
         game.StopThinking();
     game.StopGame();
+    m_settingsStore->SaveSettings();
+    // No hint of the closing window may open a balloon any more: a visible balloon keeps Qt from
+    // ending the program by itself when its last window closes.
+    SetHintHandler({});
+    TBalloonControl::CloseAllBalloons();
     event->accept();
+    emit Closed();
 }
 
 void TZorvChessForm::SetStatus(const QString& text)
 {
-    if (!Brett->Game().ReplayMode)
-        lbAmZug->setText(QStringLiteral("Status: %1").arg(text));
-    StatusText = text;
+    m_gameFlow->SetStatus(text);
 }
 
 void TZorvChessForm::ApplyWhoPlays(int index)
 {
-    const bool computerBlack = index == 1 || index == 3;
-    const bool computerWhite = index == 0 || index == 3;
-    Brett->SetComputerPlaysBlack(computerBlack);
-    Brett->SetComputerPlaysWhite(computerWhite);
-    {
-        // Selecting the entry must not run the group's click handler again.
-        const QSignalBlocker quiet(rgComputer);
-        rgComputer->SetItemIndex(index);
-    }
-    const bool running = Brett->Game().GameRunning;
-    if (computerWhite)
-    {
-        if (!running)
-            SetStatus(QStringLiteral("klick \"Neues Spiel\""));
-        btnStart->SetGlyph(ReducedPiecePicture(BlackKingPicture, KingGlyphBox));
-        return;
-    }
-    if (!running)
-        SetStatus(QStringLiteral("klick \"Neues Spiel\"!\n           weiß beginnt"));
-    btnStart->SetGlyph(computerBlack ? ReducedPiecePicture(WhiteKingPicture, KingGlyphBox)
-                                     : QPixmap());
-}
-
-void TZorvChessForm::ApplyOrientation(int index)
-{
-    Brett->SetWhiteOnTop(index == 1);
+    m_gameFlow->ApplyWhoPlays(index);
 }
 
 void TZorvChessForm::ResetCaptureCounters()
 {
-    for (auto& colour : CaptureCounts)
-        colour.fill(QStringLiteral("0"));
-    ShowCaptureCounters();
-}
-
-void TZorvChessForm::CountCapture(char piece)
-{
-    constexpr std::string_view Kinds = "pnbrq";
-    const auto kind =
-        Kinds.find(static_cast<char>(std::tolower(static_cast<unsigned char>(piece))));
-    if (kind == std::string_view::npos)
-        return;
-    const std::size_t colour = TChessGame::ColourName(piece) == "schwarz" ? 1 : 0;
-    QString& count = CaptureCounts[colour][kind];
-    count = QString::number(count.toInt() + 1);
-    if (!Brett->Game().ReplayMode)
-        ShowCaptureCounters();
+    m_gameFlow->ResetCaptureCounters();
 }
 
 void TZorvChessForm::ShowCaptureCounters()
 {
-    for (std::size_t colour = 0; colour < 2; ++colour)
-    {
-        for (std::size_t kind = 0; kind < 5; ++kind)
-            CaptureLabels[colour][kind]->setText(CaptureCounts[colour][kind]);
-    }
+    m_gameFlow->ShowCaptureCounters();
 }
 
 void TZorvChessForm::ResetClockLabels()
 {
-    for (QLabel* label : {lbTimeWeiss, lbTimeSchwarz})
-    {
-        label->setText(QStringLiteral("00:00:00"));
-        label->move(155, label->y());
-    }
+    m_headerTimer->ResetClockLabels();
 }
 
 void TZorvChessForm::UpdateListBox()
 {
-    std::vector<std::string> listing;
-    Brett->Game().GameListing(listing);
-    lstMove->setUpdatesEnabled(false);
-    lstMove->setEnabled(!listing.empty());
-    lstMove->clear();
-    for (const std::string& line : listing)
-        lstMove->addItem(QString::fromStdString(line));
-    if (lstMove->count() > 0)
-        lstMove->setCurrentRow(lstMove->count() - 1);
-    lstMove->setUpdatesEnabled(true);
+    m_moveList->UpdateListBox();
+}
+
+void TZorvChessForm::btn_BackClick()
+{
+    m_moveList->btn_BackClick();
 }
 
 void TZorvChessForm::SetSpeech(bool on)
 {
-    SpeechOn = on;
-    Brett->SetSpeekEngine(on);
-    btnAnsage->setText(on ? QStringLiteral("Sprach&ausgabe aus")
-                          : QStringLiteral("Sprach&ausgabe ein"));
-    SetHint(btnAnsage, on ? QStringLiteral("Sprachausgabe ausschalten")
-                          : QStringLiteral("Sprachausgabe einschalten"));
+    m_speechAndAnimation->SetSpeech(on);
 }
 
 void TZorvChessForm::SetAnimation(bool on)
 {
-    AnimationOn = on;
-    Brett->SetAnimateMoves(on);
-    tbAnimationDelay->setVisible(on);
-    btnAnimation->setText(on ? QStringLiteral("Ani&mation aus") : QStringLiteral("Ani&mation ein"));
-    SetHint(btnAnimation, on ? QStringLiteral("Bewegungsanimation ausschalten")
-                             : QStringLiteral("Bewegungsanimation einschalten"));
+    m_speechAndAnimation->SetAnimation(on);
+}
+
+void TZorvChessForm::SetAutoUpdate(bool on)
+{
+    m_internetUpdate->SetAutoUpdate(on);
+}
+
+void TZorvChessForm::HideMenuAndBalloons()
+{
+    m_menuAndHover->HideMenuAndBalloons();
+}
+
+void TZorvChessForm::ShowHintBalloon(const QString& hint)
+{
+    m_menuAndHover->ShowHintBalloon(hint);
+}
+
+void TZorvChessForm::btnStartClick()
+{
+    m_gameFlow->btnStartClick();
+}
+
+void TZorvChessForm::btnMenueClick()
+{
+    m_menuAndHover->btnMenueClick();
+}
+
+void TZorvChessForm::btn_endeClick()
+{
+    m_menuAndHover->btn_endeClick();
+}
+
+QTimer& TZorvChessForm::Kopf_Timer()
+{
+    return m_headerTimer->Kopf_Timer;
+}
+
+void TZorvChessForm::LeaveProblemSetup()
+{
+    m_problemMode->LeaveProblemSetup();
 }

@@ -1,17 +1,17 @@
 #pragma once
-// TZorvChessForm: the program's main window. It hosts the board Brett and every other control,
-// starts new games, passes who plays, the level and the orientation to the board and turns the
-// board's events into the status line, the move list and the captured-piece counters. It has no
-// system frame: its own images and drag surfaces move, minimise and close it.
+// TZorvChessForm: the program's main window, a shell. It builds the panels and controls at their
+// designed places, owns one object per feature of the window and binds the board's events to
+// them in one place. The operations other features call by name stay reachable here as one-line
+// forwards. It has no system frame: its own images and drag surfaces move, minimise and close it.
 //
 // GUI thread only; the engine's moves reach it as board events in the GUI thread.
+#include "audio/ClipPlayer.h"
 #include "board/ChessBrd.h"
 #include "window/FormResizer.h"
 
 #include <array>
-#include <random>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include <QCursor>
 #include <QEvent>
@@ -23,14 +23,27 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 class TBalloonControl;
 class TClickImage;
+class TErrorTrap;
+class TGameFlow;
 class TGlassButton;
+class THeaderTimer;
 class THintList;
+class TInternetUpdate;
+class TKeyboard;
+class TMailAndLinks;
+class TMenuAndHover;
+class TMoveList;
+class TProblemMode;
 class TRadioGroup;
+class TSettingsStore;
 class TShader;
+class TSpeechAndAnimation;
 class TTrackBar;
 class TWallPaper;
+class TWindowMover;
 class TZorv_MMDevice;
 
 class TZorvChessForm : public QWidget
@@ -48,7 +61,7 @@ public:
     // screen too small for that, so that every control can be reached.
     static QPoint FirstStartPosition(const QRect& availableScreen);
 
-    // ---- Window state ----
+    // ---- Window state shared by the features ----
     bool SpeechOn = false;
     bool AnimationOn = true;
     bool AutoUpdateOn = false;
@@ -61,38 +74,45 @@ public:
     QString TypedMove;
     QPointer<QWidget> LastHoverControl;
 
-    // ---- Operations shared by the window's features ----
+    // ---- The features ----
+    TGameFlow& GameFlow() { return *m_gameFlow; }
+    TMenuAndHover& MenuAndHover() { return *m_menuAndHover; }
+    TWindowMover& WindowMover() { return *m_windowMover; }
+    TMoveList& MoveList() { return *m_moveList; }
+    TSpeechAndAnimation& SpeechAndAnimation() { return *m_speechAndAnimation; }
+    TInternetUpdate& InternetUpdate() { return *m_internetUpdate; }
+    TSettingsStore& SettingsStore() { return *m_settingsStore; }
+    TKeyboard& Keyboard() { return *m_keyboard; }
+    THeaderTimer& HeaderTimer() { return *m_headerTimer; }
+    TErrorTrap& ErrorTrap() { return *m_errorTrap; }
+    TMailAndLinks& MailAndLinks() { return *m_mailAndLinks; }
+    TProblemMode& ProblemMode() { return *m_problemMode; }
+
+    // ---- Operations the features call by name ----
     void SetStatus(const QString& text);
     void ApplyWhoPlays(int index);
-    void ApplyOrientation(int index);
-    void PrepareNewGame();
     void ResetCaptureCounters();
-    void CountCapture(char piece);
     void ShowCaptureCounters();
     void ResetClockLabels();
     void UpdateListBox();
+    void btn_BackClick();
     void SetSpeech(bool on);
     void SetAnimation(bool on);
+    void SetAutoUpdate(bool on);
     void HideMenuAndBalloons();
-
-    // ---- Handlers ----
-    void btnStartClick();
-    void rgComputerClick();
-    void rgWhiteOnTopClick();
-    void tbDepthChange();
-    void BrettLegalMove(bool isGardez, bool isSchach, bool isMatt, bool isRemis,
-                        const std::string& nextMoveColor, const std::string& gardezFrom,
-                        const std::string& schachFrom);
-    void BrettCapture(char capturedPiece);
-    void BrettCalculateMove(Square& oldsq, Square& newsq);
-    void BrettClick();
-    void btnMenueClick();
-    void GenericMouseMove(QWidget* sender);
-    void OnMouseDown(QWidget* sender, Qt::MouseButton button);
-    void btnMinimizeClick();
-    void btn_endeClick();
     void ShowHintBalloon(const QString& hint);
+    void btnStartClick();
+    void btnMenueClick();
+    void btn_endeClick();
+    // The header timer; the error trap stops it.
+    QTimer& Kopf_Timer();
+    void LeaveProblemSetup();
 
+signals:
+    // The window has closed: the program ends.
+    void Closed();
+
+public:
     // ---- Controls ----
     QFrame* PanHaupt;
     TShader* PanBrett;
@@ -114,11 +134,22 @@ public:
     TClickImage* BtnEndeR;
     TClickImage* btnUndo;
     QFrame* p_menue;
+    // The menu's entries from top to bottom, and by name.
     std::array<QPushButton*, 8> MenuEntries;
+    QPushButton* bt_neu;
+    QPushButton* btnDruck;
+    QPushButton* bt_Schachaufgabe;
+    QPushButton* bt_mail;
+    QPushButton* bt_download;
+    QPushButton* bt_AutoUpdate;
+    QPushButton* bt_helpm;
+    QPushButton* bt_ende;
     QFrame* panLoad;
     TGlassButton* btnLoadOk;
     TGlassButton* btnLoadCancel;
     TWallPaper* WP_SA;
+    QLabel* LB_SA;
+    TRadioGroup* SA_AmZug;
     TGlassButton* btn_SACancel;
     TGlassButton* btn_SAFertig;
     QFrame* PanDisplay;
@@ -150,7 +181,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -165,30 +195,26 @@ private:
     void CreateHiddenPanels();
     void CreateDisplay();
     void CreateDisplayChoices();
+    void CreateProblemPanel();
     void CreateBoard();
+    void CreateFeatures();
     void BindBoardEvents();
     void RegisterCursors();
-    void LoadCapturedPieceImage(TClickImage* image, int pictureIndex);
-    QPixmap ReducedPiecePicture(int pictureIndex, int box) const;
     void WmAfterShow();
-    // Pointer participants (ZorvChessFormMenu.cpp).
-    void BindHoverAndDrag();
-    void BeginWindowMove();
-    void EndManualMove();
-    bool IsHoverParticipant(const QWidget* widget) const;
-    bool IsDragSurface(const QWidget* widget) const;
-    bool IsShineButton(const QWidget* widget) const;
 
     TFormResizer m_resizer;
-    std::mt19937 m_random;
-    // The controls whose pointer moves drive the hover effects, the surfaces that move the
-    // window, and the glass buttons that light up under the pointer.
-    std::vector<QWidget*> m_hoverParticipants;
-    std::vector<QWidget*> m_dragSurfaces;
-    std::vector<TGlassButton*> m_shineButtons;
-    // Moving the window by hand where the window system cannot move it (offscreen, some
-    // compositors): the pointer's offset from the window's corner while the button is down.
-    bool m_manualDrag = false;
-    bool m_sizeAllShown = false;
-    QPoint m_dragOffset;
+    // Speaks the board's clips; the board is a child and so outlives it: the destructor unhooks it.
+    TClipPlayer m_clipPlayer;
+    std::unique_ptr<TGameFlow> m_gameFlow;
+    std::unique_ptr<TMenuAndHover> m_menuAndHover;
+    std::unique_ptr<TWindowMover> m_windowMover;
+    std::unique_ptr<TMoveList> m_moveList;
+    std::unique_ptr<TSpeechAndAnimation> m_speechAndAnimation;
+    std::unique_ptr<TInternetUpdate> m_internetUpdate;
+    std::unique_ptr<TSettingsStore> m_settingsStore;
+    std::unique_ptr<TKeyboard> m_keyboard;
+    std::unique_ptr<THeaderTimer> m_headerTimer;
+    std::unique_ptr<TErrorTrap> m_errorTrap;
+    std::unique_ptr<TMailAndLinks> m_mailAndLinks;
+    std::unique_ptr<TProblemMode> m_problemMode;
 };

@@ -1,9 +1,9 @@
 // The window's controls at their designed places, sizes, colours and fonts, and the board's
 // stored settings.
 #include "board/ChessBrd.h"
-#include "services/HintService.h"
 #include "widgets/GlassButton.h"
 #include "widgets/HintList.h"
+#include "widgets/HintService.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/Shader.h"
 #include "widgets/TrackBar.h"
@@ -22,8 +22,6 @@ namespace
 {
 // The y of the captured-piece images, pawn to queen, in both side columns.
 constexpr std::array<int, 5> CapturedTop = {184, 233, 282, 329, 379};
-// Side of a captured-piece image: the designed 40-pixel piece picture less 7.
-constexpr int CapturedBox = 33;
 
 QFrame* Panel(QWidget* parent, const QRect& geometry, QFrame::Shadow bevel, const QColor& colour)
 {
@@ -61,6 +59,8 @@ TClickImage* Image(QWidget* parent, const QString& picture, const QRect& geometr
     image->setPixmap(QPixmap(picture));
     image->setGeometry(geometry);
     SetHint(image, hint);
+    // An image that works as a button is named by its hint for screen readers.
+    image->setAccessibleName(hint);
     return image;
 }
 } // namespace
@@ -184,7 +184,7 @@ void TZorvChessForm::CreateBoard()
     Brett->SetWhiteToMove(true);
     Brett->SetThinkingPriority(TThreadPriority::tpNormal);
     Brett->SetSpeekEngine(true);
-    BindBoardEvents();
+    Brett->SetClipSpeaker(&m_clipPlayer);
 }
 
 void TZorvChessForm::CreateMenuPanel()
@@ -227,20 +227,26 @@ void TZorvChessForm::CreateMenuPanel()
         SetHint(button, QString::fromUtf8(entry.Hint));
         MenuEntries[i] = button;
     }
+    bt_neu = MenuEntries[0];
+    btnDruck = MenuEntries[1];
+    bt_Schachaufgabe = MenuEntries[2];
+    bt_mail = MenuEntries[3];
+    bt_download = MenuEntries[4];
+    bt_AutoUpdate = MenuEntries[5];
+    bt_helpm = MenuEntries[6];
+    bt_ende = MenuEntries[7];
     for (int y : {80, 192})
     {
         auto* line = new QFrame(paper);
         line->setGeometry(4 - paper->x(), y - paper->y(), 192, 2);
         SetBackground(line, QColor(110, 149, 210));
     }
-    connect(MenuEntries[0], &QPushButton::clicked, this, &TZorvChessForm::btnStartClick);
-    connect(MenuEntries[7], &QPushButton::clicked, this, &TZorvChessForm::btn_endeClick);
     p_menue->hide();
 }
 
 void TZorvChessForm::CreateHiddenPanels()
 {
-    // The load panel and the chess-problem panel open over the display column.
+    // The load panel opens over the display column.
     const QColor loadText(209, 222, 250);
     panLoad = Panel(PanBrett, QRect(0, 0, 205, 185), QFrame::Sunken, WindowColour);
     SetTextColour(panLoad, loadText);
@@ -255,8 +261,17 @@ void TZorvChessForm::CreateHiddenPanels()
         button->SetOuterBorderColor(Qt::white);
     }
     panLoad->hide();
+}
 
-    WP_SA = Tiled(PanBrett, QStringLiteral(":/window/wallpaper-panel.png"), QRect(0, 0, 205, 290));
+// The chess-problem panel takes the display panel's place while a problem is set up.
+void TZorvChessForm::CreateProblemPanel()
+{
+    WP_SA = Tiled(PanDisplay, QStringLiteral(":/window/wallpaper-panel.png"), Display->geometry());
+    LB_SA = MakeLabel(WP_SA, QString(), QRect(8, 16, 195, 178));
+    LB_SA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SA_AmZug = new TRadioGroup(WP_SA);
+    SA_AmZug->setGeometry(-1, 197, 207, 52);
+    SA_AmZug->SetItems({QStringLiteral("weiß ist am Zug"), QStringLiteral("schwarz ist am Zug")});
     btn_SACancel = MakeGlassButton(WP_SA, QStringLiteral("Abbruch"), QStringLiteral("Abbruch"),
                                    QRect(6, 259, 73, 23));
     btn_SAFertig = MakeGlassButton(WP_SA, QStringLiteral("fertig"), QStringLiteral("fertig"),
@@ -292,7 +307,7 @@ void TZorvChessForm::CreateDisplay()
     SetHint(tbAnimationDelay,
             QStringLiteral("Verstelle hier die Animationspause von schnell nach langsam!"));
     CreateDisplayChoices();
-    connect(btnStart, &TGlassButton::clicked, this, &TZorvChessForm::btnStartClick);
+    CreateProblemPanel();
 }
 
 void TZorvChessForm::CreateDisplayChoices()
@@ -340,10 +355,6 @@ void TZorvChessForm::CreateDisplayChoices()
     lbZeitSchwarz = MakeLabel(Display, QStringLiteral("Zeit schwarz:"), QRect(70, 530, 80, 13));
     lbTimeWeiss = MakeLabel(Display, QString(), QRect(155, 512, 48, 13));
     lbTimeSchwarz = MakeLabel(Display, QString(), QRect(155, 530, 48, 13));
-    // "00:00:00" must fit between x 155 and the panel's edge, also in fonts wider than the
-    // window's designed one.
-    for (QLabel* clock : {lbTimeWeiss, lbTimeSchwarz})
-        clock->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 10));
     i_logo = Image(Display, QStringLiteral(":/window/logo.png"), QRect(25, 512, 23, 32), QString());
     i_logo->setCursor(Qt::PointingHandCursor);
     for (int y : {32, 379, 504})
@@ -352,13 +363,4 @@ void TZorvChessForm::CreateDisplayChoices()
         line->setGeometry(6, y, 191, 1);
         SetBackground(line, QColor(192, 192, 192));
     }
-
-    connect(rgComputer, &TRadioGroup::Click, this, &TZorvChessForm::rgComputerClick);
-    connect(rgWhiteOnTop, &TRadioGroup::Click, this, &TZorvChessForm::rgWhiteOnTopClick);
-    connect(tbDepth, &TTrackBar::valueChanged, this, &TZorvChessForm::tbDepthChange);
-}
-
-void TZorvChessForm::LoadCapturedPieceImage(TClickImage* image, int pictureIndex)
-{
-    image->setPixmap(ReducedPiecePicture(pictureIndex, CapturedBox));
 }

@@ -1,7 +1,9 @@
 #include "window/ZorvChessFormLook.h"
 
-#include "services/HintService.h"
+#include "board/ChessBrd.h"
+#include "services/Services.h"
 #include "widgets/GlassButton.h"
+#include "widgets/HintService.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -59,5 +61,12 @@ TGlassButton* MakeGlassButton(QWidget* parent, const QString& caption, const QSt
     button->setFocusPolicy(Qt::NoFocus);
     SetHint(button, hint);
     return button;
+}
+
+QPixmap ReducedPiecePicture(const TChessBrd& board, int pictureIndex, int box)
+{
+    QPixmap picture;
+    board.GetPieceBitmap(pictureIndex, &picture);
+    return ScaledBitmap(picture, box, box);
 }
 } // namespace ZorvLook

@@ -7,7 +7,9 @@
 #include <QString>
 
 class QLabel;
+class QPixmap;
 class QWidget;
+class TChessBrd;
 class TGlassButton;
 
 namespace ZorvLook
@@ -18,6 +20,8 @@ constexpr int DesignedHeight = 567;
 inline const QColor WindowColour{53, 106, 142};
 inline const QColor PanelText{209, 225, 250};
 inline const QColor Lime{0, 255, 0};
+// Side of a captured-piece image: the designed 40-pixel piece picture less 7.
+constexpr int CapturedBox = 33;
 
 // A font of the given family and height in pixels.
 QFont PixelFont(const QString& family, int pixels, bool bold = false);
@@ -28,4 +32,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry);
 // A glass button of the window: hand cursor, no tab stop, bold caption in the panel text colour.
 TGlassButton* MakeGlassButton(QWidget* parent, const QString& caption, const QString& hint,
                               const QRect& geometry);
+// The board's piece picture of that number reduced to fit a square box.
+QPixmap ReducedPiecePicture(const TChessBrd& board, int pictureIndex, int box);
 } // namespace ZorvLook

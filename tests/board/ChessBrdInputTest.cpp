@@ -32,6 +32,7 @@ const TDragRow DragRows[] = {
     {"black piece while White is to move", false, Square::E7, Square::E5, {}, false, false},
     {"set-up mode carries any piece anywhere", true, Square::E7, Square::E3, {}, true, false},
     {"set-up mode refuses the border", true, Square::E7, Square::None, {5, 200}, false, true},
+    {"set-up mode keeps kings on the board", true, Square::D1, Square::E8, {}, false, true},
 };
 
 void PrintTo(const TDragRow& row, std::ostream* out)
@@ -122,12 +123,30 @@ TEST_F(TBoardFixture, MouseDownHandlerCanRefuseThePickUp)
 {
     Board->Game().NewGame();
     bool illegal = false;
+    bool clicked = false;
     Board->OnIllegalMove = [&](TChessBrd*, Square) { illegal = true; };
+    Board->OnClick = [&](TChessBrd*) { clicked = true; };
     Board->OnMouseDown = [](TChessBrd* sender, Qt::MouseButton, int, int) { sender->CancelDrag(); };
-    QTest::mousePress(Board, Qt::LeftButton, {}, CentreOf(Square::E2));
-    QTest::mouseRelease(Board, Qt::LeftButton, {}, CentreOf(Square::E4));
+    for (const Square pressed : {Square::E2, Square::E4})
+    {
+        QTest::mousePress(Board, Qt::LeftButton, {}, CentreOf(pressed));
+        QTest::mouseRelease(Board, Qt::LeftButton, {}, CentreOf(Square::E4));
+    }
     EXPECT_EQ(Board->Game().Cells()[SquareIndex(Square::E2)], 'P');
     EXPECT_FALSE(illegal);
+    EXPECT_FALSE(clicked) << "a refused press is no click on the board";
+}
+
+TEST_F(TBoardFixture, SetupDragIsRefusedOverAKing)
+{
+    Board->Game().BeginSetup();
+    Board->DragCursor = QCursor(Qt::ClosedHandCursor);
+    QTest::mousePress(Board, Qt::LeftButton, {}, CentreOf(Square::D1));
+    QTest::mouseMove(Board, CentreOf(Square::E1));
+    EXPECT_EQ(Board->cursor().shape(), Qt::ForbiddenCursor);
+    QTest::mouseMove(Board, CentreOf(Square::E7));
+    EXPECT_EQ(Board->cursor().shape(), Qt::ClosedHandCursor);
+    QTest::mouseRelease(Board, Qt::LeftButton, {}, CentreOf(Square::E7));
 }
 
 TEST_F(TBoardFixture, RightClickRemovesAllButKingsWhileSettingUp)

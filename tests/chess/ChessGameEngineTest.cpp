@@ -136,3 +136,22 @@ TEST_F(ChessGameEngine, WithAnOutsideSourceAndNoHandlerTheComputerNeverMoves)
     Drain();
     EXPECT_FALSE(Game.WhiteToMove());
 }
+
+// The game hands the engine its positions: a rook up, White does not bring about a position for
+// the third time with Kg1-f2, its move when the game has no history.
+TEST_F(ChessGameEngine, TheBetterSideDoesNotRepeatAPositionAThirdTime)
+{
+    Game.SetSearchDepth(3);
+    Game.LoadSnapshot(*ParseFen("6k1/6pp/8/8/8/8/1R3KPP/8 b - - 1 1"));
+    Game.GameRunning = true;
+    for (const std::string move : {"g8f8", "f2g1", "f8g8", "g1f2", "g8f8", "f2g1", "f8g8"})
+        ASSERT_TRUE(Game.PlayMove(SquareFromName(move.substr(0, 2)),
+                                  SquareFromName(move.substr(2, 2)), false))
+            << move;
+    Game.SetComputerPlaysWhite(true);
+    ASSERT_TRUE(Owner.RunUntil([&] { return !Game.WhiteToMove() && !Game.Thinking(); }, 30s));
+    Drain();
+    EXPECT_NE(Game.FromMove + Game.ToMove, "G1F2");
+    EXPECT_FALSE(Game.IsRemis);
+    EXPECT_TRUE(Game.GameRunning);
+}

@@ -156,6 +156,34 @@ TEST_F(HistoryTest, SlotSkippedWhenASetupIsFinishedShowsNoOldRecord)
     EXPECT_TRUE(Game.ShowHalfMove(2, false));
 }
 
+// A set-up move fills the slot of the side due, whatever colour it moves; finishing the set-up
+// with the other side to move skips a slot. The addresses follow the slots, so each line shows
+// the position its own half-move made.
+TEST_F(HistoryTest, ListingAddressesFollowTheSlotsAfterASetup)
+{
+    using TAddresses = std::vector<THalfMoveAddress>;
+    TLines lines;
+    TAddresses addresses;
+    ASSERT_TRUE(PlayMoves(Game, {"e2e4", "e7e5", "g1f3"}));
+    Game.GameListing(lines, addresses);
+    EXPECT_EQ(addresses, (TAddresses{{1, true}, {1, false}, {2, true}}));
+
+    Game.BeginSetup();
+    ASSERT_TRUE(PlayMoves(Game, {"e7e5"}));
+    const std::string afterBlackSetupMove = Game.Position();
+    ASSERT_TRUE(PlayMoves(Game, {"d2d4"}));
+    Game.FinishSetup(false);
+    ASSERT_TRUE(PlayMoves(Game, {"g8f6"}));
+    lines.clear();
+    addresses.clear();
+    Game.GameListing(lines, addresses);
+    EXPECT_EQ(lines, (TLines{"1. E7-E5 Bauer schwarz   ", "1. D2-D4 Bauer weiß   ",
+                             "2. G8-F6 Pferd schwarz   "}));
+    EXPECT_EQ(addresses, (TAddresses{{1, true}, {1, false}, {2, false}}));
+    ASSERT_TRUE(Game.ShowHalfMove(addresses[0].MoveNumber, addresses[0].White));
+    EXPECT_EQ(Game.Position(), afterBlackSetupMove);
+}
+
 TEST_F(HistoryTest, GameFromALoadedPositionListsOnlyItsOwnMoves)
 {
     ASSERT_TRUE(PlayMoves(Game, {"e2e4", "e7e5", "g1f3", "b8c6"}));

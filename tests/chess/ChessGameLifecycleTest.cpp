@@ -158,21 +158,22 @@ TEST(Setup, DecidedPositionStartsNoGame)
 }
 
 // The set-up leaves Black to move and not mated; "White to move" is chosen, and White is mated.
+// Given to Black, the position is refused: Black would take the king in check.
 TEST(Setup, PositionIsJudgedForTheSideChosen)
 {
     TChessGame game;
     game.BeginSetup();
     LoadFen(game, "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR b KQkq - 1 3");
-    game.FinishSetup(true);
+    EXPECT_TRUE(game.FinishSetup(true));
     EXPECT_TRUE(game.IsSchach);
     EXPECT_TRUE(game.IsMatt);
     EXPECT_FALSE(game.GameRunning);
 
     game.BeginSetup();
     LoadFen(game, "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR b KQkq - 1 3");
-    game.FinishSetup(false);
-    EXPECT_FALSE(game.IsMatt);
-    EXPECT_TRUE(game.GameRunning);
+    EXPECT_FALSE(game.FinishSetup(false));
+    EXPECT_TRUE(game.SetupMode);
+    EXPECT_FALSE(game.GameRunning);
 }
 
 TEST(Setup, RepetitionsAreCountedFromTheFinishedProblem)

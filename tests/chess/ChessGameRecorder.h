@@ -82,8 +82,8 @@ inline bool PlayMoves(TChessGame& game, const std::vector<std::string>& moves)
 {
     for (const std::string& move : moves)
     {
-        if (!game.PlayMove(SquareFromName(move.substr(0, 2)), SquareFromName(move.substr(2, 2)),
-                           false))
+        const auto squares = MoveFromText(move);
+        if (!squares || !game.PlayMove(squares->From, squares->To, false))
             return false;
     }
     return true;

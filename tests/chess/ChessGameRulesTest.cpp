@@ -79,9 +79,9 @@ TEST_P(Legality, AgreesWithTheRules)
     const TLegalityRow& row = GetParam();
     TChessGame game;
     LoadFen(game, row.Fen);
-    const std::string move = row.Move;
-    EXPECT_EQ(game.IsLegalMove(SquareFromName(move.substr(0, 2)), SquareFromName(move.substr(2))),
-              row.Legal);
+    const auto move = MoveFromText(row.Move);
+    ASSERT_TRUE(move) << row.Move;
+    EXPECT_EQ(game.IsLegalMove(move->From, move->To), row.Legal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Legality, testing::ValuesIn(LegalityRows),

@@ -2,6 +2,7 @@
 
 #include "chess/CallQueue.h"
 #include "chess/Fen.h"
+#include "chess/SnapshotMove.h"
 
 #include <atomic>
 #include <chrono>
@@ -140,3 +141,86 @@ TEST(ChessThread, DestroyingItDuringASearchEndsThatSearch)
     }
     EXPECT_EQ(delivered, 0);
 }
+
+namespace
+{
+struct TRepetitionRow
+{
+    const char* Name;
+    const char* Fen;
+    int TimesSeen; // how often the game has seen the position the plain search's move leads to
+    bool Avoided;
+};
+
+// White is a rook up and would play Kg1-f2 at depth 3; Black's best is Kg8-f7 at -515; White's
+// only move is Kh2 out of the check (+275).
+const TRepetitionRow RepetitionRows[] = {
+    {"BetterSideStepsAside", "6k1/6pp/8/8/8/8/1R4PP/6K1 w - - 0 1", 2, true},
+    {"SeenOnceMayComeAgain", "6k1/6pp/8/8/8/8/1R4PP/6K1 w - - 0 1", 1, false},
+    {"WorseSideMayRepeat", "6k1/6pp/8/8/8/8/1R3KPP/8 b - - 1 1", 2, false},
+    {"OnlyMoveIsKept", "2k5/7R/8/8/8/8/6P1/r6K w - - 0 1", 2, false},
+};
+
+// The move the engine delivers for a request, and the last iteration it reported.
+struct TSearchOutcome
+{
+    TEngineMove Delivered = 0;
+    int Depth = 0;
+    int Score = 0;
+    std::vector<TEngineMove> PV;
+};
+
+TSearchOutcome SearchOnce(const TSearchRequest& request)
+{
+    TTestOwner owner;
+    TSearchOutcome outcome;
+    bool done = false;
+    TChessThread engine(
+        owner,
+        [&](TEngineMove move)
+        {
+            outcome.Delivered = move;
+            done = true;
+        },
+        [] {});
+    engine.OnIteration = [&](const TSearchIteration& iteration)
+    {
+        outcome.Depth = iteration.Depth;
+        outcome.Score = iteration.Score;
+        outcome.PV.assign(iteration.PV.begin(), iteration.PV.end());
+    };
+    engine.Wake(request);
+    EXPECT_TRUE(owner.Queue.RunUntil([&] { return done; }, 60s));
+    return outcome;
+}
+
+class ChessThreadRepetition : public testing::TestWithParam<TRepetitionRow>
+{
+};
+
+TEST_P(ChessThreadRepetition, AvoidsAThirdRepetitionOnlyWhileStandingBetter)
+{
+    TSearchRequest request = RequestFor(GetParam().Fen, 3);
+    const TSearchOutcome plain = SearchOnce(request);
+    ASSERT_NE(plain.Delivered, 0u);
+
+    const TPositionKey repeated =
+        RepetitionKey(SnapshotAfterMove(request.Position, plain.Delivered));
+    request.GamePositions.assign(static_cast<std::size_t>(GetParam().TimesSeen), repeated);
+    request.GamePositions.push_back(RepetitionKey(request.Position));
+    const TSearchOutcome outcome = SearchOnce(request);
+    EXPECT_EQ(outcome.Delivered != plain.Delivered, GetParam().Avoided)
+        << MoveText(outcome.Delivered);
+    // What a GUI is told agrees with the move played: the last iteration reported names it.
+    ASSERT_FALSE(outcome.PV.empty());
+    EXPECT_EQ(outcome.PV[0], outcome.Delivered);
+    EXPECT_EQ(outcome.Depth, 3);
+    if (GetParam().Avoided)
+        EXPECT_GT(outcome.Score, 0);
+    else
+        EXPECT_EQ(outcome.Score, plain.Score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ChessThreadRepetition, testing::ValuesIn(RepetitionRows),
+                         [](const auto& row) { return std::string(row.param.Name); });
+} // namespace

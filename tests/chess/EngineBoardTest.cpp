@@ -236,38 +236,6 @@ TEST(EngineBoard, NoMoveIsMadeBeyondTheLastPly)
     EXPECT_EQ(engine->Ply, TEngine::MaxPly - 1);
 }
 
-struct TPositionRow
-{
-    const char* Name;
-    const char* Fen;
-    bool Accepted;
-};
-
-const TPositionRow PositionRows[] = {
-    {"StartPosition", "startpos", true},
-    {"NoWhiteKing", "4k3/8/8/8/8/8/8/8 w - - 0 1", false},
-    {"NoBlackKing", "8/8/8/8/8/8/8/4K3 w - - 0 1", false},
-    {"KingSideRightWithoutRook", "4k3/8/8/8/8/8/8/R3K3 w K - 0 1", false},
-    {"QueenSideRightWithRook", "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", true},
-    {"BlackRightWithKingAway", "r2k3r/8/8/8/8/8/8/4K3 b kq - 0 1", false},
-    {"EnPassantAfterDoubleStep", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", true},
-    {"EnPassantWithoutPawn", "4k3/8/8/4P3/8/8/8/4K3 w - d6 0 1", false},
-    {"EnPassantPawnCouldNotHavePassed", "4k3/3p4/8/3pP3/8/8/8/4K3 w - d6 0 1", false},
-    {"BlackEnPassantAfterDoubleStep", "4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 1", true},
-};
-
-class EnginePositionCheck : public testing::TestWithParam<TPositionRow>
-{
-};
-
-TEST_P(EnginePositionCheck, RefusesWhatTheEngineWouldTrustWrongly)
-{
-    EXPECT_EQ(EnginePositionProblem(*ParseFen(GetParam().Fen)).empty(), GetParam().Accepted);
-}
-
-INSTANTIATE_TEST_SUITE_P(Positions, EnginePositionCheck, testing::ValuesIn(PositionRows),
-                         [](const auto& row) { return std::string(row.param.Name); });
-
 TEST(EngineBoard, LoadingDropsRightsAndEnPassantTheBoardCannotBack)
 {
     // A set-up position may claim every right; castling without the rook would conjure one up.

@@ -1,57 +1,35 @@
 // The message window: its size and buttons for notices and questions, and how it answers.
 #include "services/Form_Message.h"
 #include "services/Services.h"
+#include "support/ModalWindowWatch.h"
 #include "widgets/GlassButton.h"
 #include "widgets/Shader.h"
 
 #include <functional>
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// Drives a modal message window: the action runs once the window is up; a guard closes any
-// window still open after a few seconds, so a broken test fails instead of hanging.
 class MessageWindowTest : public ::testing::Test
 {
 protected:
     void WhenShown(std::function<void(TForm_Message&)> action)
     {
-        QTimer::singleShot(0,
-                           [action = std::move(action), this]
-                           {
-                               auto* window =
-                                   qobject_cast<TForm_Message*>(QApplication::activeModalWidget());
-                               if (window == nullptr)
-                                   return;
-                               EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-                               m_seen = true;
-                               action(*window);
-                           });
-        m_guard.setSingleShot(true);
-        QObject::connect(&m_guard, &QTimer::timeout,
-                         []
-                         {
-                             if (QWidget* open = QApplication::activeModalWidget())
-                                 open->close();
-                         });
-        m_guard.start(5000);
+        m_watch.WhenShown(std::move(action));
     }
 
     void TearDown() override
     {
-        EXPECT_TRUE(m_seen) << "the message window never showed";
-        EXPECT_TRUE(m_guard.isActive()) << "the guard had to close the window";
+        EXPECT_TRUE(m_watch.Seen) << "the message window never showed";
+        EXPECT_FALSE(m_watch.GuardFired()) << "the guard had to close the window";
     }
 
-    QTimer m_guard;
-    bool m_seen = false;
+    TModalWindowWatch<TForm_Message> m_watch;
 };
 
 struct GeometryRow

@@ -1,4 +1,4 @@
-// Text helpers, version and system texts, and the picture scaler.
+// Text helpers, version and system texts, the picture scaler and the window helpers.
 #include "services/Services.h"
 
 #include <QApplication>
@@ -122,6 +122,22 @@ TEST(BringWindowToFront, RestoresAndActivatesTheWindow)
     EXPECT_TRUE(BringWindowToFront(&window));
     EXPECT_FALSE(window.isMinimized());
     EXPECT_EQ(QApplication::activeWindow(), &window);
+}
+
+TEST(CentreOver, CentresOverAWindowOnScreenElseOnTheScreen)
+{
+    QWidget main;
+    main.setGeometry(100, 80, 400, 300);
+    QWidget window;
+    window.resize(100, 50);
+    CentreOver(&window, &main);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window.geometry().center(), screen.center()) << "hidden main window";
+    main.show();
+    CentreOver(&window, &main);
+    EXPECT_EQ(window.geometry().center(), main.frameGeometry().center());
+    CentreOver(&window, nullptr);
+    EXPECT_EQ(window.geometry().center(), screen.center());
 }
 
 TEST(FitMainWindowToScreen, ScalesControlsAndFontsByTheSmallerFactorAndMaximises)

@@ -1,5 +1,9 @@
-// Entry point of the widget tests: GoogleTest inside a QApplication on Qt's offscreen platform,
-// with settings and data folders of its own so no test touches the user's files.
+// Entry point of the widget tests: GoogleTest inside the program's application object on Qt's
+// offscreen platform, with settings and data folders of its own so no test touches the user's
+// files, and with the program's own fonts.
+#include "widgets/DesignedFonts.h"
+#include "widgets/ZorvApplication.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -19,6 +23,10 @@ int main(int argc, char** argv)
         qputenv("TMPDIR", home.path().toUtf8());
     }
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    TZorvApplication app(argc, argv);
+    // As the program does: its data folder is zorv/<program name> below XDG_DATA_HOME, and the
+    // widgets measure their texts in the fonts the program carries.
+    QApplication::setOrganizationName(QStringLiteral("zorv"));
+    LoadDesignedFonts();
     return RUN_ALL_TESTS();
 }

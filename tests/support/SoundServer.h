@@ -2,7 +2,7 @@
 
 // Helpers for the tests that play or query sound. They use whatever server PULSE_SERVER (or the
 // runtime folder) names; test.sh starts a private one with only a null sink.
-#include "widgets/PulseConnection.h"
+#include "audio/PulseConnection.h"
 
 #include <chrono>
 #include <unistd.h>
@@ -33,6 +33,19 @@ inline bool RunPactl(const QStringList& arguments)
     return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit &&
            pactl.exitCode() == 0;
 }
+
+// Mutes or unmutes the default sink of the same server; answers whether that succeeded.
+inline bool SetOutputMuted(bool muted)
+{
+    return RunPactl({QStringLiteral("set-sink-mute"), QStringLiteral("@DEFAULT_SINK@"),
+                     muted ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+// Takes the default sink out of mute again, whatever the test did.
+struct TUnmuteAtEnd
+{
+    ~TUnmuteAtEnd() { SetOutputMuted(false); }
+};
 
 // Sets an environment variable for the lifetime of the object and restores it afterwards.
 class TScopedEnvironment
@@ -80,22 +93,38 @@ private:
     QLocalServer m_neverAnswers;
 };
 
-// Base of the tests that need the sound server: skipped without one, and one such test at a time
-// across all test processes, since some of them mute the output that others listen to.
+// Lets one test at a time across all test processes use the sound server, since some of them
+// mute the output that others listen to. Held until it goes.
+class TSoundServerLock
+{
+public:
+    bool Lock()
+    {
+        m_lock.setStaleLockTime(0);
+        return m_lock.lock();
+    }
+    QString FileName() const { return m_lock.fileName(); }
+
+private:
+    // Not below the temporary folder: each test process gets one of its own.
+    QLockFile m_lock{qEnvironmentVariable("XDG_RUNTIME_DIR", QStringLiteral("/tmp")) +
+                     QStringLiteral("/zorv-sound-tests-%1.lock").arg(getuid())};
+};
+
+constexpr const char* NoSoundServer =
+    "no sound server reachable (test.sh starts one: scripts/sound-server.sh)";
+
+// Base of the tests that need the sound server: skipped without one, and one such test at a time.
 class TSoundServerTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
         if (!SoundServerReachable())
-            GTEST_SKIP()
-                << "no sound server reachable (test.sh starts one: scripts/sound-server.sh)";
-        m_lock.setStaleLockTime(0);
-        ASSERT_TRUE(m_lock.lock()) << m_lock.fileName().toStdString();
+            GTEST_SKIP() << NoSoundServer;
+        ASSERT_TRUE(m_lock.Lock()) << m_lock.FileName().toStdString();
     }
 
 private:
-    // Not below the temporary folder: each test process gets one of its own.
-    QLockFile m_lock{qEnvironmentVariable("XDG_RUNTIME_DIR", QStringLiteral("/tmp")) +
-                     QStringLiteral("/zorv-sound-tests-%1.lock").arg(getuid())};
+    TSoundServerLock m_lock;
 };

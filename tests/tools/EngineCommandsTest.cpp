@@ -64,6 +64,13 @@ const TBadRow BadRows[] = {
     {"EnPassantWithoutPawn", "perft 1 4k3/8/8/8/8/8/8/4K3 w - e6 0 1"},
     {"BenchDepthNotANumber", "bench deep"},
     {"BenchMiddlegameWithADepth", "bench --middlegame 3"},
+    // Every command that reads a position refuses one that no game can reach.
+    {"FenCastlingRightWithoutRook", "fen 4k3/8/8/8/8/8/8/4K3 w K - 0 1"},
+    {"LegalWithoutKings", "legal 8/8/8/8/8/8/8/8 w - - 0 1"},
+    {"PlayWithTheSideNotToMoveInCheck", "play --fen '4k3/8/8/8/8/8/4R3/4K3 w - - 0 1' e2e8"},
+    {"PerftWithAPawnOnTheLastRank", "perft 1 P3k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+    {"SearchWithKingsSideBySide", "search 1 8/8/8/3kK3/8/8/8/8 b - - 0 1"},
+    {"EvalWithTwoWhiteKings", "eval 4k3/8/8/8/8/8/8/3KK3 w - - 0 1"},
 };
 
 class EngineCommandsRefuse : public testing::TestWithParam<TBadRow>

@@ -1,12 +1,16 @@
 // Speech balloons: placement of the arrow's tip, shape, layout, closing.
 #include "widgets/BalloonControl.h"
+#include "widgets/HintService.h"
 
 #include <functional>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +145,34 @@ TEST(Balloon, ClickClosesItAndTranslucentIsAlpha80)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(balloon.isNull());
     EXPECT_EQ(TBalloonControl::CloseAllBalloons(), 0);
+}
+
+// Closing balloons runs inside event handlers and the hint service's filter: a balloon whose
+// deletion is due must not be deleted while one of its events is still being delivered.
+TEST(Balloon, ClosingBalloonsDeletesNoWindowInTheMiddleOfItsEvent)
+{
+    QPointer<TBalloon> balloon = Show(TBalloonPosition::blnArrowTopLeft);
+    ASSERT_TRUE(balloon->windowHandle() != nullptr);
+    // Closed inside a nested event loop, as from a message window: its deletion is due as soon
+    // as events are processed at an outer level.
+    QEventLoop nested;
+    QTimer::singleShot(0, &nested,
+                       [&]
+                       {
+                           balloon->close();
+                           nested.quit();
+                       });
+    nested.exec();
+    ASSERT_FALSE(balloon.isNull());
+    // The pointer leaves the balloon's window, and the hint that changes with it closes balloons.
+    SetApplicationHint(QStringLiteral("vorher"));
+    SetHintHandler([](const QString&) { TBalloonControl::CloseAllBalloons(); });
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(balloon->windowHandle(), &leave);
+    SetHintHandler({});
+    SetApplicationHint(QString());
+    CloseAll();
+    EXPECT_TRUE(balloon.isNull());
 }
 
 TEST(Balloon, NeverTakesTheFocus)

@@ -80,3 +80,31 @@ TEST(LevelProgressBar, ColoursEachBlockByItsLevel)
     bar.setValue(0);
     EXPECT_LT(bar.grab().toImage().pixelColor(10, 10).green(), 120);
 }
+
+TEST(LevelProgressBar, WithoutAnEndShowsARunOfBlocksThatMoves)
+{
+    TLevelProgressBar bar;
+    bar.setTextVisible(false);
+    bar.resize(280, 20);
+    bar.setRange(0, 0);
+    bar.show();
+    const auto litPixels = [&bar]
+    {
+        const QImage image = bar.grab().toImage();
+        QList<int> lit;
+        for (int x = 0; x < image.width(); ++x)
+        {
+            if (image.pixelColor(x, 10).green() > 150)
+                lit << x;
+        }
+        return lit;
+    };
+    const QList<int> first = litPixels();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_LT(first.size(), bar.width() / 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return litPixels() != first; }, 2000));
+
+    bar.setRange(0, 100);
+    bar.setValue(0);
+    EXPECT_TRUE(litPixels().isEmpty());
+}

@@ -2,11 +2,13 @@
 // A shown game window with speech and animation off, and helpers that drive it: moves in
 // coordinate notation, pointer moves onto controls and answers to the message window.
 #include "services/Form_Message.h"
-#include "services/HintService.h"
+#include "services/ProgramSettings.h"
 #include "widgets/BalloonControl.h"
 #include "widgets/GlassButton.h"
 #include "widgets/HintList.h"
+#include "widgets/HintService.h"
 #include "widgets/RadioGroup.h"
+#include "window/ProgramStart.h"
 #include "window/ZorvChessForm.h"
 
 #include <functional>
@@ -15,6 +17,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -22,13 +27,35 @@
 
 #include <gtest/gtest.h>
 
+// The game window on screen, as the program's own window loop shows it; null when there is none.
+inline TZorvChessForm* ShownGameWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+    {
+        if (auto* form = qobject_cast<TZorvChessForm*>(window);
+            form != nullptr && form->isVisible())
+            return form;
+    }
+    return nullptr;
+}
+
+// Runs the program's window loop with a new game window, which is gone when this returns, as in
+// the program; answers the loop's status.
+inline int RunNewGameWindow()
+{
+    TZorvChessForm form;
+    return RunGameWindow(form);
+}
+
 class FormFixture : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         // The application's hint outlives windows; every test starts without one.
         SetApplicationHint(QString());
+        // Every window starts as on a first run, whatever an earlier window stored at its close.
+        QFile::remove(OpenProgramSettings()->fileName());
         form = std::make_unique<TZorvChessForm>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -42,6 +69,18 @@ protected:
         TBalloonControl::CloseAllBalloons();
         form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!blockedSettingsFolder.isEmpty())
+            QFile::remove(blockedSettingsFolder);
+    }
+
+    // Makes every save of the settings fail until the test ends: a file stands where their
+    // folder belongs. Permission bits would not stop the administrator the tests may run as.
+    void BlockSettingsFolder()
+    {
+        blockedSettingsFolder = QFileInfo(OpenProgramSettings()->fileName()).path();
+        QDir(blockedSettingsFolder).removeRecursively();
+        QFile blocker(blockedSettingsFolder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
 
     TChessGame& Game() { return form->Brett->Game(); }
@@ -59,17 +98,10 @@ protected:
     {
         for (const std::string& move : moves)
         {
-            const Square from = SquareOf(move.substr(0, 2));
-            const Square to = SquareOf(move.substr(2, 2));
-            ASSERT_TRUE(form->Brett->PlayMove(from, to, false)) << move;
+            const auto squares = MoveFromText(move);
+            ASSERT_TRUE(squares && form->Brett->PlayMove(squares->From, squares->To, false))
+                << move;
         }
-    }
-
-    static Square SquareOf(const std::string& name)
-    {
-        const int file = name[0] - 'a';
-        const int rank = name[1] - '1';
-        return static_cast<Square>((7 - rank) * 8 + file + 1);
     }
 
     // Sends a pointer move without buttons to the control, as the pointer entering it does.
@@ -91,7 +123,8 @@ protected:
                          {
                              auto* window =
                                  qobject_cast<TForm_Message*>(QApplication::activeModalWidget());
-                             if (window == nullptr)
+                             // Its buttons' Alt shortcuts work only once the window is active.
+                             if (window == nullptr || !window->isActiveWindow())
                                  return;
                              poll->stop();
                              poll->deleteLater();
@@ -103,4 +136,5 @@ protected:
 
     std::unique_ptr<TZorvChessForm> form;
     QString messageText;
+    QString blockedSettingsFolder;
 };

@@ -1,9 +1,11 @@
 // The game flow of the window: who plays, new games, status texts, capture counters, the
 // computer's random move and the board's new-game question.
+#include "window/GameFlow.h"
+
 #include "FormFixture.h"
 #include "chess/Fen.h"
-#include "services/HintService.h"
 #include "services/Services.h"
+#include "widgets/HintService.h"
 #include "widgets/TrackBar.h"
 #include "widgets/WallPaper.h"
 
@@ -270,7 +272,7 @@ TEST_F(GameFlow, ComputedMovesAreLegalAndCoverEveryMove)
     {
         Square from = Square::None;
         Square to = Square::None;
-        form->BrettCalculateMove(from, to);
+        form->GameFlow().BrettCalculateMove(from, to);
         ASSERT_TRUE(form->Brett->IsLegalMove(from, to));
         seen.insert({from, to});
     }
@@ -308,7 +310,7 @@ TEST_P(BoardClickBetweenGames, AsksAboutANewGame)
             else
                 QTest::keyClick(&window, Qt::Key_Escape);
         });
-    const QRect e4 = form->Brett->SquareRect(SquareOf("e4"));
+    const QRect e4 = form->Brett->SquareRect(SquareFromName("e4"));
     QTest::mouseClick(form->Brett, Qt::LeftButton, Qt::NoModifier, e4.center());
     EXPECT_EQ(messageText, hint.isEmpty()
                                ? QStringLiteral("Du kannst einen neues Spiel beginnen!\n"
@@ -335,7 +337,7 @@ TEST_F(GameFlow, ClickOnTheBoardDuringAGameAsksNothing)
 {
     StartTwoPlayerGame();
     AnswerNextMessage([](TForm_Message& window) { window.close(); });
-    const QRect e4 = form->Brett->SquareRect(SquareOf("e4"));
+    const QRect e4 = form->Brett->SquareRect(SquareFromName("e4"));
     QTest::mouseClick(form->Brett, Qt::LeftButton, Qt::NoModifier, e4.center());
     QTest::qWait(50);
     EXPECT_TRUE(messageText.isEmpty());

@@ -1,11 +1,12 @@
-// The menu that opens on hover, the hover effects, the hint balloon at the logo, moving the
-// frameless window by hand and the proportional re-layout.
+// The menu that opens on hover, the hover effects, the hint balloon at the logo and the
+// proportional re-layout.
 #include "FormFixture.h"
-#include "services/HintService.h"
 #include "widgets/Balloon.h"
+#include "widgets/HintService.h"
 #include "widgets/WallPaper.h"
 #include "window/ClickImage.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -139,30 +140,10 @@ TEST_F(MenuAndHover, NewGameClosesTheMenuAndTheBalloon)
     Hover(form->btnMenue);
     SetApplicationHint(QStringLiteral("Neues Spiel beginnen"));
     ASSERT_TRUE(form->p_menue->isVisible());
-    form->MenuEntries[0]->click();
+    form->bt_neu->click();
     EXPECT_FALSE(form->p_menue->isVisible());
     EXPECT_TRUE(OpenBalloons().isEmpty());
     EXPECT_TRUE(Game().GameRunning);
-}
-
-TEST_F(MenuAndHover, DragSurfaceMovesTheWindowUntilTheButtonIsReleased)
-{
-    // Offscreen there is no window system to move the window: it follows the pointer itself.
-    const QPoint start = form->pos();
-    const QPoint press(100, 10);
-    QTest::mousePress(form->lb_kopf, Qt::LeftButton, Qt::NoModifier, press);
-    QMouseEvent move(QEvent::MouseMove, QPointF(press + QPoint(30, 20)),
-                     form->lb_kopf->mapToGlobal(QPointF(press + QPoint(30, 20))), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->lb_kopf, &move);
-    EXPECT_EQ(form->pos(), start + QPoint(30, 20));
-    QTest::mouseRelease(form->lb_kopf, Qt::LeftButton, Qt::NoModifier, press + QPoint(30, 20));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-
-    // Afterwards pointer moves are hover moves again.
-    Hover(form->btnMenue);
-    EXPECT_EQ(form->pos(), start + QPoint(30, 20));
-    EXPECT_TRUE(form->p_menue->isVisible());
 }
 
 TEST_F(MenuAndHover, ResizingScalesEveryControlAndItsFontAndBack)
@@ -183,4 +164,16 @@ TEST_F(MenuAndHover, ResizingScalesEveryControlAndItsFontAndBack)
     form->resize(868, 567);
     EXPECT_EQ(form->btnStart->geometry(), designed);
     EXPECT_EQ(form->btnStart->font().pixelSize(), designedFont);
+}
+
+TEST_F(MenuAndHover, ImageButtonsAreNamedByTheirHintsForScreenReaders)
+{
+    for (TClickImage* image :
+         {form->btnMenue, form->btnDownload, form->BtnEndeG, form->BtnEndeR, form->btnUndo})
+    {
+        const QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(image);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Name), Hint(image));
+        EXPECT_FALSE(Hint(image).isEmpty());
+    }
 }

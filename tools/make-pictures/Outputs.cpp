@@ -1,6 +1,7 @@
 #include "Outputs.h"
 
 #include "Cursors.h"
+#include "Mascot.h"
 #include "PieceSet.h"
 #include "Preview.h"
 #include "Textures.h"
@@ -37,6 +38,19 @@ const std::vector<TPicture>& Resources()
         {"window/cursor-griff.png", [] { return WithHotSpot(GrabCursor()); }},
         {"window/cursor-newdefault.png", [] { return WithHotSpot(ArrowCursor()); }},
         {"window/cursor-hourglass.png", [] { return WithHotSpot(HourglassCursor()); }},
+        {"mascot/bird-1.png", [] { return BirdFrame(1, 1); }},
+        {"mascot/bird-2.png", [] { return BirdFrame(2, 1); }},
+        {"mascot/bird-3.png", [] { return BirdFrame(3, 1); }},
+        {"mascot/bird-1@2x.png", [] { return BirdFrame(1, 2); }},
+        {"mascot/bird-2@2x.png", [] { return BirdFrame(2, 2); }},
+        {"mascot/bird-3@2x.png", [] { return BirdFrame(3, 2); }},
+        {"mascot/icon-16.png", [] { return ProgramIcon(16); }},
+        {"mascot/icon-24.png", [] { return ProgramIcon(24); }},
+        {"mascot/icon-32.png", [] { return ProgramIcon(32); }},
+        {"mascot/icon-48.png", [] { return ProgramIcon(48); }},
+        {"mascot/icon-64.png", [] { return ProgramIcon(64); }},
+        {"mascot/icon-128.png", [] { return ProgramIcon(128); }},
+        {"mascot/icon-256.png", [] { return ProgramIcon(256); }},
     };
     return outputs;
 }
@@ -59,7 +73,17 @@ bool WriteAll(const std::vector<TPicture>& pictures, const QString& folder)
 
 bool WriteResources(const QString& resourcesFolder)
 {
-    return WriteAll(Resources(), resourcesFolder);
+    const QString svgIcon = resourcesFolder + QStringLiteral("/mascot/icon.svg");
+    if (!WriteAll(Resources(), resourcesFolder))
+    {
+        return false;
+    }
+    if (!WriteProgramIconSvg(svgIcon))
+    {
+        std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(svgIcon));
+        return false;
+    }
+    return true;
 }
 
 bool WritePreviews(const QString& previewFolder)

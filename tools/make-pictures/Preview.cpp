@@ -1,6 +1,7 @@
 #include "Preview.h"
 
 #include "BoardPreview.h"
+#include "Mascot.h"
 #include "Palette.h"
 #include "PieceSet.h"
 #include "Textures.h"
@@ -54,6 +55,32 @@ QImage TexturesTiled()
     return sheet;
 }
 
+// The owl's frames four times enlarged, then its icons, on the window's blue and on white.
+QImage MascotSheet()
+{
+    QImage sheet(3 * 240 + 420, 2 * 340, QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    for (int row = 0; row < 2; ++row)
+    {
+        const QRect band(0, row * 340, sheet.width(), 340);
+        painter.fillRect(band, row == 0 ? WindowBlue : QColor(Qt::white));
+        for (int frame = 1; frame <= 3; ++frame)
+        {
+            QImage bird = BirdFrame(frame, 2);
+            bird.setDevicePixelRatio(1.0);
+            painter.drawImage(QRect((frame - 1) * 240 + 6, band.top() + 10, 228, 320), bird);
+        }
+        int left = 3 * 240 + 10;
+        for (const int size : {16, 24, 32, 48, 64, 128})
+        {
+            painter.drawImage(left, band.top() + 20, ProgramIcon(size));
+            left += size + 10;
+        }
+        painter.drawImage(3 * 240 + 10, band.top() + 160, ProgramIcon(128).scaled(160, 160));
+    }
+    return sheet;
+}
+
 } // namespace
 
 const std::vector<TPicture>& Previews()
@@ -70,6 +97,7 @@ const std::vector<TPicture>& Previews()
         {"textures.png", &TexturesTiled},
         {"window.png", &WindowPreview},
         {"window-pictures.png", &SmallPicturesPreview},
+        {"mascot.png", &MascotSheet},
     };
     return previews;
 }

@@ -4,9 +4,9 @@
 //   cmake --build <build-dir> --target make-pictures
 //   <build-dir>/make-pictures/make-pictures resources [<preview-folder>]
 // (or build this folder alone: cmake -S tools/make-pictures -B <dir> && cmake --build <dir>),
-// look at the previews and commit resources/board and resources/window. The output is the same
-// on every run. The preview folder gets the pieces on boards, the textures tiled, and the window
-// mocked up, to look at, not to commit.
+// look at the previews and commit resources/board, resources/window and resources/mascot. The
+// output is the same on every run. The preview folder gets the pieces on boards, the textures
+// tiled, the window mocked up and the mascot enlarged, to look at, not to commit.
 #include "Outputs.h"
 
 #include <cstdio>

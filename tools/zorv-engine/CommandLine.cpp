@@ -1,4 +1,5 @@
 #include "chess/Fen.h"
+#include "chess/PositionCheck.h"
 #include "tools/zorv-engine/Commands.h"
 
 #include <iostream>
@@ -10,7 +11,16 @@ std::optional<TPositionSnapshot> PositionFromArgs(const TCommandArgs& args)
         text += (text.empty() ? "" : " ") + arg;
     auto position = ParseFen(text);
     if (!position)
+    {
         std::cerr << "zorv-engine: not a valid FEN position: \"" << text << "\"\n";
+        return std::nullopt;
+    }
+    if (const TPositionFault fault = FindPositionFault(*position); fault != TPositionFault::None)
+    {
+        std::cerr << "zorv-engine: no game can reach this position: " << PositionFaultText(fault)
+                  << '\n';
+        return std::nullopt;
+    }
     return position;
 }
 

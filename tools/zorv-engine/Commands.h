@@ -10,8 +10,8 @@
 // the process exit status: 0 done, 1 refused (a move the board would not make), 2 bad arguments.
 using TCommandArgs = std::vector<std::string>;
 
-// Joins the arguments (a FEN may arrive split at its blanks) and parses them; on failure prints a
-// message to standard error and answers nothing.
+// Joins the arguments (a FEN may arrive split at its blanks), parses them and refuses a position
+// no game can reach; on failure prints a message to standard error and answers nothing.
 std::optional<TPositionSnapshot> PositionFromArgs(const TCommandArgs& args);
 
 int RunFen(const TCommandArgs& args);

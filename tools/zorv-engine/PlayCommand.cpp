@@ -12,7 +12,9 @@ struct TPlayRequest
 {
     std::optional<TPositionSnapshot> Start;
     bool Setup = false;
-    std::vector<std::string> Items; // moves like "e2e4", "undo", "finish-white", "finish-black"
+    // Moves like "e2e4" or "a7a8n" (a pawn promoting to a knight), "undo", "finish-white",
+    // "finish-black".
+    std::vector<std::string> Items;
 };
 
 // Keeps the clips the last item asked for.
@@ -22,12 +24,6 @@ public:
     std::vector<std::string> Clips;
     void SpeakClip(const std::string& name) override { Clips.push_back(name); }
 };
-
-bool IsMoveText(const std::string& text)
-{
-    return text.size() == 4 && SquareFromName(text.substr(0, 2)) != Square::None &&
-           SquareFromName(text.substr(2, 2)) != Square::None;
-}
 
 std::optional<TPlayRequest> ParseRequest(const TCommandArgs& args)
 {
@@ -54,7 +50,8 @@ std::optional<TPlayRequest> ParseRequest(const TCommandArgs& args)
     for (; i < args.size(); ++i)
     {
         const std::string& item = args[i];
-        if (item != "undo" && item != "finish-white" && item != "finish-black" && !IsMoveText(item))
+        if (item != "undo" && item != "finish-white" && item != "finish-black" &&
+            !MoveFromText(item))
         {
             std::cerr << "zorv-engine: not a move: \"" << item << "\"\n";
             return std::nullopt;
@@ -85,13 +82,18 @@ void NameEvents(TChessGame& game, std::vector<std::string>& events)
 bool RunItem(TChessGame& game, const std::string& item)
 {
     if (item == "undo")
+    {
         game.TakeBack();
-    else if (item == "finish-white" || item == "finish-black")
-        game.FinishSetup(item == "finish-white");
-    else
-        return game.PlayMove(SquareFromName(item.substr(0, 2)), SquareFromName(item.substr(2, 2)),
-                             false);
-    return true;
+        return true;
+    }
+    if (item == "finish-white" || item == "finish-black")
+        return game.FinishSetup(item == "finish-white");
+    const auto move = MoveFromText(item);
+    if (!move)
+        return false;
+    // A promoting pawn becomes the piece the move names, a queen when it names none.
+    game.PromotionPiece = move->Promotion != 0 ? move->Promotion : 'q';
+    return game.PlayMove(move->From, move->To, false);
 }
 
 void PrintWords(const char* heading, const std::vector<std::string>& words)

@@ -9,26 +9,12 @@
 namespace
 {
 // The leading depth argument and the FEN after it; a message on standard error when either is
-// unusable or the engine cannot take the position.
+// unusable.
 struct TDepthAndPosition
 {
     int Depth = 0;
     TPositionSnapshot Position;
 };
-
-std::optional<TPositionSnapshot> EnginePositionFromArgs(const TCommandArgs& args)
-{
-    auto position = PositionFromArgs(args);
-    if (!position)
-        return std::nullopt;
-    const std::string_view problem = EnginePositionProblem(*position);
-    if (!problem.empty())
-    {
-        std::cerr << "zorv-engine: the engine cannot take this position: " << problem << '\n';
-        return std::nullopt;
-    }
-    return position;
-}
 
 std::optional<TDepthAndPosition> DepthAndPositionFromArgs(const TCommandArgs& args, int lowest,
                                                           int highest)
@@ -43,7 +29,7 @@ std::optional<TDepthAndPosition> DepthAndPositionFromArgs(const TCommandArgs& ar
                   << " and a FEN position\n";
         return std::nullopt;
     }
-    const auto position = EnginePositionFromArgs(TCommandArgs(args.begin() + 1, args.end()));
+    const auto position = PositionFromArgs(TCommandArgs(args.begin() + 1, args.end()));
     if (!position)
         return std::nullopt;
     return TDepthAndPosition{depth, *position};
@@ -86,7 +72,7 @@ int RunSearch(const TCommandArgs& args)
 
 int RunEval(const TCommandArgs& args)
 {
-    const auto position = EnginePositionFromArgs(args);
+    const auto position = PositionFromArgs(args);
     if (!position)
         return 2;
     auto engine = std::make_unique<TEngine>();

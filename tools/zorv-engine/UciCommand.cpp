@@ -3,16 +3,25 @@
 // search runs on the engine thread, so "stop" is answered at once.
 #include "chess/CallQueue.h"
 #include "chess/ChessThread.h"
+#include "chess/ClockBudget.h"
 #include "chess/Engine.h"
 #include "chess/Fen.h"
+#include "chess/PositionCheck.h"
+#include "chess/SnapshotMove.h"
 #include "tools/zorv-engine/Commands.h"
+#include "tools/zorv-engine/LineReader.h"
+#include "tools/zorv-engine/UciGo.h"
+#include "tools/zorv-engine/UciPerft.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <iostream>
+#include <iterator>
+#include <memory>
 #include <mutex>
 #include <sstream>
-#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -30,24 +39,6 @@ void Say(const std::string& line)
     std::cout << line << std::endl;
 }
 
-// The position a snapshot reaches after the engine board has made a move.
-TPositionSnapshot SnapshotOf(const TEngine& engine, const TPositionSnapshot& before)
-{
-    static constexpr char Letters[2][7] = {"PNBRQK", "pnbrqk"};
-    TPositionSnapshot after;
-    after.Board.assign(64, ' ');
-    for (int s = 0; s < 64; ++s)
-        if (engine.Colours[s] != EngineCode::Empty)
-            after.Board[s] = Letters[engine.Colours[s]][engine.Pieces[s]];
-    after.WhiteToMove = engine.Side == EngineCode::White;
-    after.Castling = static_cast<CastleSet>(engine.CastleBits);
-    after.EnPassant =
-        engine.EpSquare >= 0 ? static_cast<Square>(engine.EpSquare + 1) : Square::None;
-    after.HalfMoveClock = engine.ReversibleCount;
-    after.MoveNumber = before.MoveNumber + (before.WhiteToMove ? 0 : 1);
-    return after;
-}
-
 class TUciSession
 {
 public:
@@ -60,26 +51,33 @@ public:
 
     int Run()
     {
-        std::thread reader(
-            [this]
-            {
-                std::string line;
-                while (std::getline(std::cin, line))
-                    m_queue.Post([this, line] { Handle(line); });
-                m_queue.Post([this] { Handle("quit"); });
-            });
+        // Joined when Run ends, while the queue it posts into still exists.
+        TLineReader reader(
+            STDIN_FILENO,
+            [this](std::string line)
+            { m_queue.Post([this, line = std::move(line)] { Handle(line); }); },
+            [this] { m_queue.Post([this] { Handle("quit"); }); });
         while (!m_quit)
         {
-            m_queue.RunOne(std::chrono::milliseconds(10));
+            m_queue.RunOne(TimeToWait());
             if (m_deadline && TClock::now() >= *m_deadline)
                 StopSearch();
         }
-        // The reader may still be blocked on input; the process ends with it.
-        reader.detach();
         return 0;
     }
 
 private:
+    // Until the next command, but not past the search's deadline: a clock is kept to the
+    // millisecond.
+    std::chrono::milliseconds TimeToWait() const
+    {
+        constexpr std::chrono::milliseconds idle(100);
+        if (!m_deadline)
+            return idle;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*m_deadline - TClock::now());
+        return std::clamp(left, std::chrono::milliseconds(0), idle);
+    }
+
     void Handle(const std::string& line)
     {
         std::istringstream words(line);
@@ -102,6 +100,7 @@ private:
         {
             StopSearch();
             m_position = TPositionSnapshot{};
+            m_gamePositions = {RepetitionKey(m_position)};
         }
         else if (command == "position")
             SetPosition(words);
@@ -146,37 +145,37 @@ private:
         auto position = ParseFen(fen);
         if (!position)
             return Say("info string not a valid FEN position:" + fen);
-        if (const auto problem = EnginePositionProblem(*position); !problem.empty())
-            return Say("info string position refused: " + std::string(problem));
+        if (const TPositionFault fault = FindPositionFault(*position);
+            fault != TPositionFault::None)
+            return Say("info string position refused: " + std::string(PositionFaultText(fault)));
+        StopSearch();
+        // The game's positions, so the engine can keep clear of a repetition.
+        std::vector<TPositionKey> seen = {RepetitionKey(*position)};
         if (movesAt != std::string::npos)
         {
+            // As GUIs expect: the moves up to the first illegal one count, the rest is reported.
             std::istringstream moves(rest.substr(movesAt + 6));
-            std::string text;
-            while (moves >> text)
+            const std::vector<std::string> texts{std::istream_iterator<std::string>(moves), {}};
+            auto text = texts.begin();
+            for (; text != texts.end() && MakeMove(*position, *text); ++text)
+                seen.push_back(RepetitionKey(*position));
+            if (text != texts.end())
             {
-                if (!MakeMove(*position, text))
-                    return Say("info string illegal move " + text + "; position not changed");
+                std::string notPlayed;
+                for (; text != texts.end(); ++text)
+                    notPlayed += " " + *text;
+                Say("info string not played from the first illegal move on:" + notPlayed);
             }
         }
-        StopSearch();
         m_position = *position;
+        m_gamePositions = std::move(seen);
     }
 
     // The moves the engine accepts in a position; the board is left on that position.
     std::vector<TEngineMove> RootMoves(const TPositionSnapshot& position)
     {
         m_board.LoadPosition(position);
-        m_board.Generate();
-        std::vector<TEngineMove> moves;
-        for (int i = m_board.PlyFirst[0]; i < m_board.PlyEnd[0]; ++i)
-        {
-            const TEngineMove move = m_board.MoveStack[i].Move;
-            if (!m_board.MakeEngineMove(move))
-                continue;
-            m_board.UndoEngineMove();
-            moves.push_back(move);
-        }
-        return moves;
+        return LegalEngineMoves(m_board);
     }
 
     bool MakeMove(TPositionSnapshot& position, const std::string& text)
@@ -185,8 +184,7 @@ private:
         {
             if (MoveText(move) != text)
                 continue;
-            m_board.MakeEngineMove(move);
-            position = SnapshotOf(m_board, position);
+            position = SnapshotAfterMove(position, move);
             return true;
         }
         return false;
@@ -195,72 +193,61 @@ private:
     void Go(std::istringstream& words)
     {
         StopSearch();
-        int depth = m_level;
-        std::optional<int> moveTime;
-        int ownTime = -1, ownIncrement = 0, movesToGo = 30;
-        m_infinite = false;
-        std::string word;
-        while (words >> word)
+        const TGoRequest go = ParseGo({std::istream_iterator<std::string>(words), {}});
+        if (go.Perft)
+            return Perft(go.PerftDepth);
+        int depth = go.Depth.value_or(m_level);
+        std::optional<std::chrono::milliseconds> budget = go.MoveTime;
+        const int mover = m_position.WhiteToMove ? 0 : 1;
+        if (!budget && go.Time[mover])
         {
-            int value = 0;
-            if (word == "infinite")
-            {
-                m_infinite = true;
-                continue;
-            }
-            if (!(words >> value))
-                return Say("info string go " + word + " needs a number");
-            if (word == "depth")
-                depth = value;
-            else if (word == "perft")
-                return Perft(value);
-            else if (word == "movetime")
-                moveTime = value;
-            else if (word == (m_position.WhiteToMove ? "wtime" : "btime"))
-                ownTime = value;
-            else if (word == (m_position.WhiteToMove ? "winc" : "binc"))
-                ownIncrement = value;
-            else if (word == "movestogo" && value > 0)
-                movesToGo = value;
+            const TMoveBudget clock =
+                BudgetForClock(*go.Time[mover], go.Increment[mover], go.MovesToGo);
+            if (clock.DepthOneOnly)
+                depth = 1;
+            else
+                budget = clock.Time;
         }
-        if (!moveTime && ownTime >= 0)
-            moveTime = ownTime / movesToGo + ownIncrement / 2;
+        m_infinite = go.Infinite;
+        if (m_infinite)
+            budget.reset();
+
+        // The moves a GUI left out of its "searchmoves" list are not played; a list without a
+        // legal move restricts nothing.
+        std::vector<TEngineMove> allowed = RootMoves(m_position);
+        std::vector<TEngineMove> excluded;
+        if (!go.SearchMoves.empty())
+        {
+            const auto unlisted = [&go](TEngineMove move)
+            {
+                return std::find(go.SearchMoves.begin(), go.SearchMoves.end(), MoveText(move)) ==
+                       go.SearchMoves.end();
+            };
+            std::copy_if(allowed.begin(), allowed.end(), std::back_inserter(excluded), unlisted);
+            if (excluded.size() < allowed.size())
+                std::erase_if(allowed, unlisted);
+            else
+                excluded.clear();
+        }
 
         // Stopped before its first iteration ends, the search still answers a legal move.
-        m_bestMove.store(FirstLegalMove());
+        m_bestMove.store(allowed.empty() ? 0 : allowed.front());
         m_nodes = 0;
         m_searching = true;
         const TClock::time_point started = TClock::now();
         m_started.store(started);
         m_deadline.reset();
-        if (moveTime)
-            m_deadline = started + std::chrono::milliseconds(std::max(*moveTime, 1));
-        m_thread.Wake({m_position, 0, depth, TThreadPriority::tpNormal});
+        if (budget)
+            m_deadline = started + std::max(*budget, std::chrono::milliseconds(1));
+        m_thread.Wake({m_position, 0, depth, TThreadPriority::tpNormal, m_gamePositions, excluded});
     }
 
-    TEngineMove FirstLegalMove()
+    void Perft(std::int64_t depth)
     {
-        const std::vector<TEngineMove> moves = RootMoves(m_position);
-        return moves.empty() ? 0 : moves.front();
-    }
-
-    void Perft(int depth)
-    {
-        const auto started = TClock::now();
-        std::uint64_t total = 0;
-        for (const TEngineMove move : RootMoves(m_position))
-        {
-            m_board.MakeEngineMove(move);
-            const std::uint64_t leaves = depth > 1 ? m_board.Perft(depth - 1) : 1;
-            m_board.UndoEngineMove();
-            total += leaves;
-            Say(MoveText(move) + ": " + std::to_string(leaves));
-        }
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - started);
-        Say("info string perft " + std::to_string(depth) + " time " + std::to_string(ms.count()) +
-            " ms");
-        Say("Nodes searched: " + std::to_string(total));
+        if (depth < 1 || depth > TPerftRun::MaxDepth)
+            return Say("info string go perft needs a depth 1.." +
+                       std::to_string(TPerftRun::MaxDepth));
+        m_perft = std::make_unique<TPerftRun>(m_position, static_cast<int>(depth), Say);
     }
 
     // Engine thread: one finished iteration.
@@ -298,6 +285,7 @@ private:
 
     void StopSearch()
     {
+        m_perft.reset();
         if (!m_searching)
             return;
         m_thread.Stop(true);
@@ -315,8 +303,10 @@ private:
     }
 
     TCallQueue m_queue;
-    TEngine m_board; // main thread: applies the moves of "position"
+    TEngine m_board; // main thread: lists the legal moves of a position
     TPositionSnapshot m_position;
+    // Every position of the game, m_position included.
+    std::vector<TPositionKey> m_gamePositions = {RepetitionKey(m_position)};
     int m_level = DefaultLevel;
     bool m_quit = false;
     bool m_searching = false;
@@ -325,6 +315,7 @@ private:
     std::atomic<TClock::time_point> m_started{};
     std::atomic<std::uint64_t> m_nodes{0};
     std::atomic<TEngineMove> m_bestMove{0};
+    std::unique_ptr<TPerftRun> m_perft;
     TChessThread m_thread; // last: its thread starts once the session exists
 };
 } // namespace

@@ -1,0 +1,10 @@
+#pragma once
+// The owl's pictures from the program's resources, each with its sharper copy for screens of
+// twice the resolution.
+#include <QIcon>
+
+// One frame (1..3) of the owl's wing beat, 57 × 80.
+QIcon MascotFrame(int frame);
+
+// The program's icon in every size it is drawn in.
+QIcon ProgramIcon();
