@@ -99,11 +99,11 @@ TEST_F(ProblemMode, BeginningAbandonsAGameAgainstTheComputer)
     EXPECT_EQ(form->Brett->Position(), std::string(StartBoardText));
     EXPECT_TRUE(ListedMoves(*form).isEmpty());
     EXPECT_EQ(form->CaptureLabels[1][0]->text(), QStringLiteral("0"));
-    EXPECT_EQ(form->LB_SA->text(),
-              TProblemMode::InstructionText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(form->LB_SA->text(), TProblemMode::InstructionText().replace(QStringLiteral("\r\n"),
+                                                                           QStringLiteral("\n")));
     EXPECT_EQ(Hint(form->Brett), TProblemMode::InstructionText());
-    EXPECT_EQ(form->SA_AmZug->Items(),
-              (QStringList{QStringLiteral("weiß ist am Zug"), QStringLiteral("schwarz ist am Zug")}));
+    EXPECT_EQ(form->SA_AmZug->Items(), (QStringList{QStringLiteral("weiß ist am Zug"),
+                                                    QStringLiteral("schwarz ist am Zug")}));
 
     // Clocks at zero and standing, and nothing moves while the engine had a search under way.
     QTest::qWait(300);
@@ -131,9 +131,8 @@ TEST_F(ProblemMode, PiecesAreSetUpByDragAndRemovedByTheRightButton)
     Drag("d4", "e8");
     EXPECT_EQ(form->Brett->Position().substr(0, 16), std::string("rnbqkbnrpppp ppp"));
     EXPECT_EQ(Game().Cells()[SquareIndex(SquareFromName("d4"))], 'Q');
-    EXPECT_EQ(ListedMoves(*form),
-              (QStringList{QStringLiteral("1. D1-D4 Dame weiß   "),
-                           QStringLiteral("1. E7-E7 Bauer schwarz   ")}));
+    EXPECT_EQ(ListedMoves(*form), (QStringList{QStringLiteral("1. D1-D4 Dame weiß   "),
+                                               QStringLiteral("1. E7-E7 Bauer schwarz   ")}));
     EXPECT_EQ(form->CaptureLabels[1][0]->text(), QStringLiteral("1"));
     EXPECT_TRUE(InSetup());
 }
@@ -145,9 +144,10 @@ TEST_F(ProblemMode, UnplayablePositionIsRefusedAndStaysOpenForEditing)
     form->SA_AmZug->SetItemIndex(1);
     AnswerNextMessage([](TForm_Message& window) { window.close(); });
     form->btn_SAFertig->click();
-    EXPECT_EQ(messageText, QStringLiteral("Diese Stellung ist nicht spielbar:\nDer weiße König steht "
-                                          "im Schach,\naber schwarz ist am Zug.\nKorrigiere die "
-                                          "Aufstellung oder wähle,\nwelche Farbe am Zug ist!"));
+    EXPECT_EQ(messageText,
+              QStringLiteral("Diese Stellung ist nicht spielbar:\nDer weiße König steht "
+                             "im Schach,\naber schwarz ist am Zug.\nKorrigiere die "
+                             "Aufstellung oder wähle,\nwelche Farbe am Zug ist!"));
     EXPECT_TRUE(InSetup());
     EXPECT_FALSE(form->RegularGame);
     EXPECT_EQ(Game().MoveCount(), 1);
@@ -207,43 +207,43 @@ TEST_P(ProblemFinish, StartsFromTheProblemForTheSideChosen)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ProblemFinish,
-    testing::Values(
-        TFinishRow{"white_where_black_was_due",
-                   {"e2", "e4"},
-                   0,
-                   "Weiß ist am Zug",
-                   true,
-                   true,
-                   {QStringLiteral("1. E2-E4 Bauer weiß   "), QStringLiteral("2. D2-D4 Bauer weiß   ")},
-                   "d2d4"},
-        TFinishRow{"black_where_black_was_due",
-                   {"e2", "e4"},
-                   1,
-                   "Schwarz ist am Zug",
-                   true,
-                   false,
-                   {QStringLiteral("1. E2-E4 Bauer weiß   "),
-                    QStringLiteral("1. E7-E5 Bauer schwarz   ")},
-                   "e7e5"},
-        TFinishRow{"no_setup_move_plays_white_whatever_was_chosen",
-                   {},
-                   1,
-                   "Weiß ist am Zug",
-                   true,
-                   true,
-                   {QStringLiteral("1. E2-E4 Bauer weiß   ")},
-                   "e2e4"},
-        TFinishRow{"mate_for_the_side_chosen_starts_no_game",
-                   {"f2", "f3", "e7", "e5", "g2", "g4", "d8", "h4"},
-                   0,
-                   "Schachmatt",
-                   false,
-                   true,
-                   {QStringLiteral("1. F2-F3 Bauer weiß   "),
-                    QStringLiteral("1. E7-E5 Bauer schwarz   "),
-                    QStringLiteral("2. G2-G4 Bauer weiß   "),
-                    QStringLiteral("2. D8-H4 Dame schwarz , Schachmatt  ")},
-                   ""}),
+    testing::Values(TFinishRow{"white_where_black_was_due",
+                               {"e2", "e4"},
+                               0,
+                               "Weiß ist am Zug",
+                               true,
+                               true,
+                               {QStringLiteral("1. E2-E4 Bauer weiß   "),
+                                QStringLiteral("2. D2-D4 Bauer weiß   ")},
+                               "d2d4"},
+                    TFinishRow{"black_where_black_was_due",
+                               {"e2", "e4"},
+                               1,
+                               "Schwarz ist am Zug",
+                               true,
+                               false,
+                               {QStringLiteral("1. E2-E4 Bauer weiß   "),
+                                QStringLiteral("1. E7-E5 Bauer schwarz   ")},
+                               "e7e5"},
+                    TFinishRow{"no_setup_move_plays_white_whatever_was_chosen",
+                               {},
+                               1,
+                               "Weiß ist am Zug",
+                               true,
+                               true,
+                               {QStringLiteral("1. E2-E4 Bauer weiß   ")},
+                               "e2e4"},
+                    TFinishRow{"mate_for_the_side_chosen_starts_no_game",
+                               {"f2", "f3", "e7", "e5", "g2", "g4", "d8", "h4"},
+                               0,
+                               "Schachmatt",
+                               false,
+                               true,
+                               {QStringLiteral("1. F2-F3 Bauer weiß   "),
+                                QStringLiteral("1. E7-E5 Bauer schwarz   "),
+                                QStringLiteral("2. G2-G4 Bauer weiß   "),
+                                QStringLiteral("2. D8-H4 Dame schwarz , Schachmatt  ")},
+                               ""}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(ProblemMode, ComputerTakingTheSideToMoveMovesAtOnce)
