@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb1-dev
     libgl-dev libgtest-dev googletest libpulse-dev libssl-dev openssl
-    xvfb xauth xdotool imagemagick poppler-utils fonts-dejavu-core
+    xvfb xauth xdotool imagemagick poppler-utils unrtf fonts-dejavu-core
     espeak-ng sox pulseaudio pulseaudio-utils desktop-file-utils appstream
 )
 

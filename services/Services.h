@@ -41,6 +41,8 @@ QString ProgramVersion();
 
 // "<base name> Vers. <version> © <author> <years> " for the main window's title and header.
 QString ProgramTitleText();
+// The same for the program of that base name, for tools that speak for the game.
+QString ProgramTitleText(const QString& baseName);
 
 // "© <author> <first year>-<this year>".
 QString AuthorCredit();

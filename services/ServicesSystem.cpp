@@ -59,7 +59,12 @@ QString AuthorCredit()
 
 QString ProgramTitleText()
 {
-    return ProgramBaseName() + QStringLiteral(" Vers. ") + ProgramVersion() + QLatin1Char(' ') +
+    return ProgramTitleText(ProgramBaseName());
+}
+
+QString ProgramTitleText(const QString& baseName)
+{
+    return baseName + QStringLiteral(" Vers. ") + ProgramVersion() + QLatin1Char(' ') +
            AuthorCredit() + QLatin1Char(' ');
 }
 

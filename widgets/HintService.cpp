@@ -1,5 +1,7 @@
 #include "widgets/HintService.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -148,4 +150,14 @@ void SetHintColor(const QColor& color)
 QColor HintColor()
 {
     return QToolTip::palette().color(QPalette::ToolTipBase);
+}
+
+THintHandlerPause::THintHandlerPause()
+    : m_handler(std::exchange(THintService::Instance().m_handler, THintHandler()))
+{
+}
+
+THintHandlerPause::~THintHandlerPause()
+{
+    THintService::Instance().m_handler = std::move(m_handler);
 }

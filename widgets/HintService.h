@@ -31,3 +31,17 @@ void SetShowsOwnHintPopup(QWidget* control, bool own);
 // Background colour of the program's hint popups (Qt's tooltips).
 void SetHintColor(const QColor& color);
 QColor HintColor();
+
+// Detaches the hint handler while it lives, so no hint balloon opens meanwhile, and attaches the
+// handler it found again on every way out.
+class THintHandlerPause
+{
+public:
+    THintHandlerPause();
+    ~THintHandlerPause();
+    THintHandlerPause(const THintHandlerPause&) = delete;
+    THintHandlerPause& operator=(const THintHandlerPause&) = delete;
+
+private:
+    THintHandler m_handler;
+};

@@ -4,7 +4,7 @@
 #include "services/Services.h"
 #include "widgets/Augen.h"
 #include "widgets/BalloonControl.h"
-#include "window/MascotPictures.h"
+#include "widgets/MascotPictures.h"
 
 #include <cstdlib>
 #include <xcb/xcb.h>

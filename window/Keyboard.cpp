@@ -7,11 +7,13 @@
 #include "services/Services.h"
 #include "widgets/BalloonControl.h"
 #include "widgets/HintService.h"
+#include "window/GameReport.h"
 #include "window/MoveList.h"
 #include "window/ZorvChessForm.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QStringList>
 
 namespace
@@ -79,6 +81,9 @@ TKeyboard::TCommand TKeyboard::CommandFor(const QKeyEvent& key)
     const bool alt = key.modifiers().testFlag(Qt::AltModifier);
     if (ctrl && alt)
         return CtrlAltCommand(key.key());
+    // Ctrl+P prints, as the menu entry's caption promises.
+    if (ctrl && key.key() == Qt::Key_P)
+        return [this] { m_form.btnDruck->click(); };
     // No control may see a Ctrl combination: copying or selecting the move list, for example.
     if (ctrl)
         return UseUp;
@@ -122,6 +127,8 @@ TKeyboard::TCommand TKeyboard::CtrlAltCommand(int key)
         return [this] { m_form.btn_BackClick(); };
     case Qt::Key_M:
         return [this] { FitMainWindowToScreen(&m_form); };
+    case Qt::Key_R:
+        return [this] { m_form.GameReport().DesignReport(); };
     default:
         return {};
     }

@@ -59,7 +59,6 @@ void TProblemMode::SA_BeginClick()
     form.UpdateListBox();
     form.ResetClockLabels();
 
-    form.WP_SA->SetAdvImage(form.Display->AdvImage());
     form.WP_SA->setGeometry(form.Display->geometry());
     form.Display->hide();
     form.WP_SA->show();

@@ -13,6 +13,7 @@
 #include "window/ClickImage.h"
 #include "window/ErrorTrap.h"
 #include "window/GameFlow.h"
+#include "window/GameReport.h"
 #include "window/HeaderTimer.h"
 #include "window/InternetUpdate.h"
 #include "window/Keyboard.h"
@@ -99,6 +100,7 @@ void TZorvChessForm::CreateFeatures()
     m_internetUpdate = std::make_unique<TInternetUpdate>(*this);
     m_settingsStore = std::make_unique<TSettingsStore>(*this);
     m_keyboard = std::make_unique<TKeyboard>(*this);
+    m_gameReport = std::make_unique<TGameReport>(*this);
     m_headerTimer = std::make_unique<THeaderTimer>(*this);
     m_errorTrap = std::make_unique<TErrorTrap>(*this);
     m_mailAndLinks = std::make_unique<TMailAndLinks>(*this);

@@ -28,6 +28,7 @@ class TBalloonControl;
 class TClickImage;
 class TErrorTrap;
 class TGameFlow;
+class TGameReport;
 class TGlassButton;
 class THeaderTimer;
 class THintList;
@@ -83,6 +84,7 @@ public:
     TInternetUpdate& InternetUpdate() { return *m_internetUpdate; }
     TSettingsStore& SettingsStore() { return *m_settingsStore; }
     TKeyboard& Keyboard() { return *m_keyboard; }
+    TGameReport& GameReport() { return *m_gameReport; }
     THeaderTimer& HeaderTimer() { return *m_headerTimer; }
     TErrorTrap& ErrorTrap() { return *m_errorTrap; }
     TMailAndLinks& MailAndLinks() { return *m_mailAndLinks; }
@@ -213,6 +215,7 @@ private:
     std::unique_ptr<TInternetUpdate> m_internetUpdate;
     std::unique_ptr<TSettingsStore> m_settingsStore;
     std::unique_ptr<TKeyboard> m_keyboard;
+    std::unique_ptr<TGameReport> m_gameReport;
     std::unique_ptr<THeaderTimer> m_headerTimer;
     std::unique_ptr<TErrorTrap> m_errorTrap;
     std::unique_ptr<TMailAndLinks> m_mailAndLinks;

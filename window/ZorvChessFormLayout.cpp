@@ -269,6 +269,9 @@ void TZorvChessForm::CreateProblemPanel()
     WP_SA = Tiled(PanDisplay, QStringLiteral(":/window/wallpaper-panel.png"), Display->geometry());
     LB_SA = MakeLabel(WP_SA, QString(), QRect(8, 16, 195, 178));
     LB_SA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColour(LB_SA, QColor(209, 225, 250));
+    // One line of the instructions is wider than the panel; wrapped, its last word stays visible.
+    LB_SA->setWordWrap(true);
     SA_AmZug = new TRadioGroup(WP_SA);
     SA_AmZug->setGeometry(-1, 197, 207, 52);
     SA_AmZug->SetItems({QStringLiteral("weiß ist am Zug"), QStringLiteral("schwarz ist am Zug")});

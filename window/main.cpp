@@ -4,9 +4,9 @@
 #include "services/Services.h"
 #include "services/SingleInstance.h"
 #include "widgets/DesignedFonts.h"
+#include "widgets/MascotPictures.h"
 #include "widgets/ZorvApplication.h"
 #include "window/CommandLine.h"
-#include "window/MascotPictures.h"
 #include "window/ProgramStart.h"
 
 #include <QApplication>

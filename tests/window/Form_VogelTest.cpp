@@ -4,7 +4,7 @@
 
 #include "widgets/Augen.h"
 #include "widgets/BalloonControl.h"
-#include "window/MascotPictures.h"
+#include "widgets/MascotPictures.h"
 
 #include <memory>
 

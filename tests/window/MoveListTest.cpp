@@ -163,13 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
                              false,
                              {"g8f6", "g1f3", "f6e4"},
                              {0, 1, 2, 3, 4}},
-                    // White is given the move where Black was due: White's first move takes the
-                    // slot of the set-up move.
+                    // White is given the move where Black was due: Black's slot of move 1 stays
+                    // empty, and White's first move is move 2.
                     TLineRow{"problem_given_to_white_where_black_was_due",
                              {"e7e5"},
                              true,
                              {"d2d4", "g8f6"},
-                             {1, 2}}),
+                             {0, 1, 2}}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 // ---- Looking back ----

@@ -6,6 +6,7 @@
 #include "widgets/TrackBar.h"
 #include "widgets/WallPaper.h"
 #include "window/ClickImage.h"
+#include "window/HeaderTimer.h"
 
 #include <chrono>
 
@@ -153,8 +154,8 @@ TEST_F(ProblemMode, UnplayablePositionIsRefusedAndStaysOpenForEditing)
     EXPECT_EQ(Game().MoveCount(), 1);
     EXPECT_EQ(form->SA_AmZug->ItemIndex(), 1);
 
-    // The set-up goes on: the queen steps back, and the problem starts.
-    Drag("e2", "e4");
+    // The set-up goes on: the queen steps out of line with the king, and the problem starts.
+    Drag("e2", "a5");
     form->btn_SAFertig->click();
     EXPECT_TRUE(Normal());
     EXPECT_TRUE(Game().GameRunning);
@@ -201,6 +202,9 @@ TEST_P(ProblemFinish, StartsFromTheProblemForTheSideChosen)
         Game().ClockTick();
         EXPECT_EQ((Game().WhiteTime - white).count(), row.WhiteToMove ? 0 : 1);
         EXPECT_EQ((Game().BlackTime - black).count(), row.WhiteToMove ? 1 : 0);
+        // A problem offers no take-back, whatever the header timer finds.
+        form->HeaderTimer().Kopf_TimerTimer();
+        EXPECT_TRUE(form->btnUndo->isHidden());
     }
     EXPECT_EQ(ListedMoves(*form), row.Lines);
 }

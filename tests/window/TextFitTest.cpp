@@ -1,9 +1,10 @@
 // Every text the window shows lies whole inside the place its control draws it in, in the fonts
 // the program carries: labels, glass buttons, menu entries, radio entries, track-bar numbers,
-// balloons, message windows, the information window and the update window, as the window opens,
-// in a running game, with the menu open, while a problem is set up and with a notice or a question
-// on screen.
+// balloons, message windows, the information window, the update window and the password dialog,
+// as the window opens, in a running game, with the menu open, while a problem is set up and with a
+// notice or a question on screen.
 #include "FormFixture.h"
+#include "services/EingabeForm.h"
 #include "services/ErrorLog.h"
 #include "services/Form_InternetUpdate.h"
 #include "services/Form_Ueber.h"
@@ -305,6 +306,21 @@ TEST_F(TextFit, InformationWindow)
     QTest::keyClick(form.get(), Qt::Key_F1);
     ASSERT_TRUE(watch.Seen);
     ExpectAllFit(check, {"&Schließen"});
+}
+
+TEST_F(TextFit, PasswordDialog)
+{
+    TModalWindowWatch<TEingabeForm> watch;
+    TTextCheck check;
+    watch.WhenShown(
+        [&check](TEingabeForm& dialog)
+        {
+            CheckWindow(&dialog, check);
+            dialog.reject();
+        });
+    InputDialog(QStringLiteral("PASSWORT"), form.get());
+    ASSERT_TRUE(watch.Seen);
+    ExpectAllFit(check, {"Passwort eingeben:", "ok", "Abbruch"});
 }
 
 TEST_F(TextFit, NoticesOfTheSpeechSwitchAndTheMoveList)

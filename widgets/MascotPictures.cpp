@@ -1,7 +1,7 @@
-#include "window/MascotPictures.h"
+#include "widgets/MascotPictures.h"
 
 // The owl's pictures are resources of this static library.
-static void RegisterMascotResources()
+void RegisterMascotResources()
 {
     static const bool registered = []
     {

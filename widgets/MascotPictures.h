@@ -3,6 +3,9 @@
 // twice the resolution.
 #include <QIcon>
 
+// Makes the owl's resource files (":/mascot/…") readable; the functions below do it themselves.
+void RegisterMascotResources();
+
 // One frame (1..3) of the owl's wing beat, 57 × 80.
 QIcon MascotFrame(int frame);
 
