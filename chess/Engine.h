@@ -15,15 +15,15 @@
 #include <utility>
 #include <vector>
 
-// The engine's own board and its search: a mailbox move generator with make and take-back,
-// the table-driven evaluation and the alpha-beta search with iterative deepening. One thread
-// runs it; another thread may only set StopRequested while Think runs.
+// The engine's own board and its search: a move generator with make and take-back, the
+// table-driven evaluation and the alpha-beta search with iterative deepening. One thread runs
+// it; another thread may only set StopRequested while Think runs.
 //
 // Besides the named fields the board keeps private bit masks of each kind's pieces, the sum of
 // each colour's PieceSquare entries, a per-ply cache of "side to move in check" and a cache of
-// pawn terms. They let attack tests look outward from the target square, illegal moves be
-// refused before they are made and the evaluation skip the board scan; no answer, move order
-// or node count depends on them.
+// pawn terms. They let the generators and attack tests work on whole lines at once, illegal
+// moves be refused before they are made and the evaluation skip the board scan; the moves come
+// out in the mailbox walk's order, and no answer, move order or node count depends on them.
 
 struct TMoveEntry
 {
@@ -96,8 +96,6 @@ public:
     void LoadPosition(const TPositionSnapshot& position);
     void Generate();
     void GenerateCaptures();
-    void AddMove(int from, int to, int flags);
-    void AddPromotions(int from, int to, int flags);
     bool MakeEngineMove(TEngineMove move);
     void UndoEngineMove();
     bool InCheck(int colour) const;
@@ -118,24 +116,62 @@ public:
 private:
     using TBits = EngineGeometry::TBits;
 
+    // Where a generator appends the current ply's moves. It keeps the end in a register instead
+    // of in PlyEnd; a full stack drops moves rather than write past its end.
+    struct TMoveSink
+    {
+        TMoveEntry* Next;
+        TMoveEntry* Limit;
+
+        void Push(TEngineMove move, std::int32_t score)
+        {
+            if (Next != Limit)
+                *Next++ = {move, score};
+        }
+    };
+
+    // Whether the side to move is in check at one ply, found when first asked for, and what
+    // the legality test of each move then needs.
+    struct TKingSafety
+    {
+        bool Known = false;
+        bool InCheck = false;
+        int King = -1; // the first king of the side to move, -1 without one
+        // While in check: the squares where a move other than the king's may land (on the one
+        // checker or between it and the king; none in a double check).
+        TBits EvasionTargets = 0;
+    };
+
     // Pawn terms of the evaluation for one pair of pawn masks; no two pawns share a square, so
     // an entry with all bits set in both masks is empty.
     struct TPawnEntry
     {
         std::array<TBits, 2> Pawns = {~TBits{0}, ~TBits{0}};
         std::array<int, 2> Score{};
-        std::array<unsigned, 2> Files{};
+        std::array<TBits, 2> HalfOpen{}; // the files without a pawn of the colour
+        TBits Open = 0;                  // the files without any pawn
     };
     static constexpr int PawnCacheBits = 9;
 
+    TMoveSink OpenMoveList();
+    void CloseMoveList(const TMoveSink& sink);
+    void AddMove(TMoveSink& sink, int from, int to, int flags);
+    void AddPromotions(TMoveSink& sink, int from, int to, int flags);
+    void AddPieceMoves(TMoveSink& sink, int from, int kind, TBits targets);
+    template <int Direction> void AddLineMoves(TMoveSink& sink, int from, int kind, TBits occupied);
+    template <int Kind> void AddSlidingMoves(TMoveSink& sink, int from, TBits occupied);
+    template <int Kind> void AddSlidingCaptures(TMoveSink& sink, int from, TBits occupied);
+    void AddPawnMoves(TMoveSink& sink, int from);
+    void AddCastlings(TMoveSink& sink);
+    void AddEnPassant(TMoveSink& sink);
+
     bool SideToMoveInCheck();
-    void GenerateEnPassant();
+    bool RefusedBeforeMaking(TEngineMove move);
     void CopyPV(TEngineMove move);
     bool CastlingPossible(int to);
     bool IsAttackedOn(int square, int colour, TBits occupied, TBits removed) const;
     TBits AttackersOf(int square, int colour) const;
-    bool LeavesKingAttacked(int from, int to, int kind, int flags, bool wasInCheck) const;
-    void PushMove(TEngineMove move, std::int32_t score);
+    bool LeavesKingAttacked(int from, int to, int kind, int flags);
     void TogglePiece(int colour, int kind, int square);
     void SetSquare(int colour, int kind, int square);
     void PlacePiece(int colour, int kind, int square);
@@ -143,17 +179,13 @@ private:
     void RecountPlacement();
     bool CountersMatchBoard() const;
     const TPawnEntry& PawnStructure() const;
+    void FillPawnEntry(TPawnEntry& entry, TBits white, TBits black) const;
     bool Stopping() const { return StopRequested.load(std::memory_order_relaxed); }
-
-    static constexpr std::int8_t CheckUnknown = -1;
 
     std::array<std::array<TBits, 6>, 2> m_pieceBits{};
     std::array<TBits, 2> m_colourBits{};
     std::array<int, 2> m_placementScores{};
-    std::array<std::int8_t, MaxPly> m_sideInCheck{};
-    // While in check: the squares where a move other than the king's may land (on the one
-    // checker or between it and the king; none in a double check).
-    std::array<TBits, MaxPly> m_evasionTargets{};
+    std::array<TKingSafety, MaxPly> m_kingSafety{};
     mutable std::array<TPawnEntry, 1 << PawnCacheBits> m_pawnCache{};
     int m_searchDepth = 1;
 };
@@ -240,56 +272,24 @@ inline bool TEngine::InCheck(int colour) const
 inline bool TEngine::SideToMoveInCheck()
 {
     using namespace EngineGeometry;
-    if (m_sideInCheck[Ply] != CheckUnknown)
-        return m_sideInCheck[Ply] == 1;
+    TKingSafety& safety = m_kingSafety[Ply];
+    if (safety.Known)
+        return safety.InCheck;
     const TBits kings = m_pieceBits[Side][EngineCode::King];
-    const TBits checkers = kings == 0 ? 0 : AttackersOf(std::countr_zero(kings), OtherSide);
-    m_sideInCheck[Ply] = checkers != 0 ? 1 : 0;
+    safety.Known = true;
+    safety.King = kings == 0 ? -1 : std::countr_zero(kings);
+    const TBits checkers = kings == 0 ? 0 : AttackersOf(safety.King, OtherSide);
+    safety.InCheck = checkers != 0;
     if (checkers != 0)
     {
-        const int king = std::countr_zero(kings);
         const int checker = std::countr_zero(checkers);
-        const int direction = LineDirection[king][checker];
+        const int direction = LineDirection[safety.King][checker];
         TBits targets = Bit(checker);
         if (direction >= 0)
-            targets |= Ray[direction][king] & ~Ray[direction][checker];
-        m_evasionTargets[Ply] = (checkers & (checkers - 1)) != 0 ? 0 : targets;
+            targets |= Ray[direction][safety.King] & ~Ray[direction][checker];
+        safety.EvasionTargets = (checkers & (checkers - 1)) != 0 ? 0 : targets;
     }
-    return checkers != 0;
-}
-
-inline void TEngine::PushMove(TEngineMove move, std::int32_t score)
-{
-    // A full stack drops the move rather than write past its end.
-    int& end = PlyEnd[Ply];
-    if (end < MoveStackSize)
-        MoveStack[end++] = {move, score};
-}
-
-inline void TEngine::AddPromotions(int from, int to, int flags)
-{
-    for (int promotion = EngineCode::Knight; promotion <= EngineCode::Queen; ++promotion)
-        PushMove(EncodeMove(from, to, promotion, flags | MoveFlag::Promotion),
-                 1000000 + 10 * promotion);
-}
-
-inline void TEngine::AddMove(int from, int to, int flags)
-{
-    if ((flags & MoveFlag::PawnMove) && (Side == EngineCode::White ? to <= 7 : to >= 56))
-    {
-        AddPromotions(from, to, flags);
-        return;
-    }
-    std::int32_t score;
-    if (flags & MoveFlag::Capture)
-    {
-        // An en-passant capture takes a pawn although its to-square is empty.
-        const int victim = (flags & MoveFlag::EnPassant) ? EngineCode::Pawn : Pieces[to];
-        score = 1000000 + 10 * victim - Pieces[from];
-    }
-    else
-        score = HistoryScores[from][to];
-    PushMove(EncodeMove(from, to, 0, flags), score);
+    return safety.InCheck;
 }
 
 inline void TEngine::TogglePiece(int colour, int kind, int square)
@@ -325,19 +325,40 @@ inline void TEngine::ClearSquare(int square)
 }
 
 // Whether a move other than castling would leave the mover's king attacked, answered before
-// the move is made so that a refused move costs no make and take-back. A move that is neither a
-// king move nor an en-passant capture, made while not in check or taking or blocking the one
-// checker, can only expose the king along the line from the king through its from-square.
-inline bool TEngine::LeavesKingAttacked(int from, int to, int kind, int flags,
-                                        bool wasInCheck) const
+// the move is made so that a refused move costs no make and take-back. A king move or an
+// en-passant capture is tested on the board as the move leaves it. Any other move has to answer
+// a check by taking or blocking the one checker, and can expose the king only along the line
+// from the king through its from-square.
+inline bool TEngine::LeavesKingAttacked(int from, int to, int kind, int flags)
 {
     using namespace EngineGeometry;
+    SideToMoveInCheck();
+    const TKingSafety& safety = m_kingSafety[Ply];
+    if (kind != EngineCode::King && (flags & MoveFlag::EnPassant) == 0)
+    {
+        if (safety.InCheck && (safety.EvasionTargets & Bit(to)) == 0)
+            return true;
+        const int king = safety.King;
+        if (king < 0)
+            return false;
+        const int direction = LineDirection[king][from];
+        if (direction < 0)
+            return false;
+        const TBits occupied = ((m_colourBits[0] | m_colourBits[1]) & ~Bit(from)) | Bit(to);
+        const int blocker = FirstBlocker(king, direction, occupied);
+        if (blocker < 0)
+            return false;
+        const auto& bits = m_pieceBits[OtherSide];
+        const TBits sliders =
+            bits[EngineCode::Queen] |
+            (IsDiagonal(direction) ? bits[EngineCode::Bishop] : bits[EngineCode::Rook]);
+        return (sliders & ~Bit(to) & Bit(blocker)) != 0;
+    }
     TBits kings = m_pieceBits[Side][EngineCode::King];
     if (kind == EngineCode::King)
         kings ^= Bit(from) | Bit(to);
     if (kings == 0)
         return false;
-    const int king = std::countr_zero(kings);
     TBits occupied = ((m_colourBits[0] | m_colourBits[1]) & ~Bit(from)) | Bit(to);
     TBits removed = Bit(to);
     if (flags & MoveFlag::EnPassant)
@@ -346,42 +367,31 @@ inline bool TEngine::LeavesKingAttacked(int from, int to, int kind, int flags,
         occupied &= ~taken;
         removed |= taken;
     }
-    if (kind == EngineCode::King || (flags & MoveFlag::EnPassant))
-        return IsAttackedOn(king, OtherSide, occupied, removed);
-    // Out of check only by taking the one checker or stepping between it and the king.
-    if (wasInCheck && (m_evasionTargets[Ply] & Bit(to)) == 0)
+    return IsAttackedOn(std::countr_zero(kings), OtherSide, occupied, removed);
+}
+
+// Whether MakeEngineMove refuses the move without making it; a castling that passes may still
+// be refused once made.
+inline bool TEngine::RefusedBeforeMaking(TEngineMove move)
+{
+    const int flags = MoveFlags(move);
+    // The per-ply arrays end here; a move beyond them is refused, never written past the end.
+    if (Ply >= MaxPly - 1)
         return true;
-    const int direction = LineDirection[king][from];
-    if (direction < 0)
-        return false;
-    const int blocker = FirstBlocker(king, direction, occupied);
-    if (blocker < 0)
-        return false;
-    const auto& bits = m_pieceBits[OtherSide];
-    const TBits sliders =
-        bits[EngineCode::Queen] |
-        (IsDiagonal(direction) ? bits[EngineCode::Bishop] : bits[EngineCode::Rook]);
-    return (sliders & ~removed & Bit(blocker)) != 0;
+    if (flags & MoveFlag::Castling)
+        return SideToMoveInCheck() || !CastlingPossible(MoveTo(move));
+    return LeavesKingAttacked(MoveFrom(move), MoveTo(move), Pieces[MoveFrom(move)], flags);
 }
 
 inline bool TEngine::MakeEngineMove(TEngineMove move)
 {
     using EngineCode::Empty;
+    if (RefusedBeforeMaking(move))
+        return false;
     const int from = MoveFrom(move);
     const int to = MoveTo(move);
     const int flags = MoveFlags(move);
-    // The per-ply arrays end here; a move beyond them is refused, never written past the end.
-    if (Ply >= MaxPly - 1)
-        return false;
-    const bool wasInCheck = SideToMoveInCheck();
     const int kind = Pieces[from];
-    if (flags & MoveFlag::Castling)
-    {
-        if (wasInCheck || !CastlingPossible(to))
-            return false;
-    }
-    else if (LeavesKingAttacked(from, to, kind, flags, wasInCheck))
-        return false;
 
     TUndoEntry& undo = UndoStack[Ply];
     undo.Move = move;
@@ -391,7 +401,7 @@ inline bool TEngine::MakeEngineMove(TEngineMove move)
     undo.ReversibleCount = ReversibleCount;
     undo.PlacementScores = m_placementScores;
     ++Ply;
-    m_sideInCheck[Ply] = CheckUnknown;
+    m_kingSafety[Ply].Known = false;
 
     CastleBits &= CastleMask[from] & CastleMask[to];
     if (flags & MoveFlag::DoubleStep)

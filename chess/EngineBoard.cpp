@@ -43,7 +43,6 @@ TEngine::TEngine()
 {
     Colours.fill(Empty);
     Pieces.fill(Empty);
-    m_sideInCheck.fill(CheckUnknown);
 }
 
 void TEngine::LoadPosition(const TPositionSnapshot& position)
@@ -69,7 +68,7 @@ void TEngine::LoadPosition(const TPositionSnapshot& position)
     ReversibleCount = 0;
     Ply = 0;
     PlyFirst[0] = 0;
-    m_sideInCheck[0] = CheckUnknown;
+    m_kingSafety[0].Known = false;
     RecountPlacement();
 }
 
@@ -104,148 +103,6 @@ bool TEngine::CountersMatchBoard() const
            placementScores == m_placementScores;
 }
 
-void TEngine::Generate()
-{
-    using namespace EngineGeometry;
-    PlyEnd[Ply] = PlyFirst[Ply];
-    const bool white = Side == White;
-    for (TBits own = m_colourBits[Side]; own != 0; own &= own - 1)
-    {
-        const int s = std::countr_zero(own);
-        const int kind = Pieces[s];
-        if (kind == Pawn)
-        {
-            // Pawns on their own first or last rank have no squares ahead of them off the board.
-            const int step = white ? -8 : 8;
-            const int ahead = s + step;
-            if (ahead < 0 || ahead > 63)
-                continue;
-            const int leftCapture = ahead - 1;  // towards the a-file
-            const int rightCapture = ahead + 1; // towards the h-file
-            if (s % 8 != 0 && Colours[leftCapture] == OtherSide)
-                AddMove(s, leftCapture, MoveFlag::PawnMove | MoveFlag::Capture);
-            if (s % 8 != 7 && Colours[rightCapture] == OtherSide)
-                AddMove(s, rightCapture, MoveFlag::PawnMove | MoveFlag::Capture);
-            if (Colours[ahead] == Empty)
-            {
-                AddMove(s, ahead, MoveFlag::PawnMove);
-                if ((white ? s >= 48 : s <= 15) && Colours[ahead + step] == Empty)
-                    AddMove(s, ahead + step, MoveFlag::PawnMove | MoveFlag::DoubleStep);
-            }
-            continue;
-        }
-        const bool slides = Slides[kind];
-        for (int i = 0; i < OffsetCount[kind]; ++i)
-        {
-            const auto& stepTo = StepTo[KindSlots[kind][i]];
-            for (int n = stepTo[s]; n >= 0; n = stepTo[n])
-            {
-                if (Colours[n] != Empty)
-                {
-                    if (Colours[n] == OtherSide)
-                        AddMove(s, n, MoveFlag::Capture);
-                    break;
-                }
-                AddMove(s, n, 0);
-                if (!slides)
-                    break;
-            }
-        }
-    }
-    if (white)
-    {
-        if (CastleBits & WhiteKingSide)
-            AddMove(60, 62, MoveFlag::Castling);
-        if (CastleBits & WhiteQueenSide)
-            AddMove(60, 58, MoveFlag::Castling);
-    }
-    else
-    {
-        if (CastleBits & BlackKingSide)
-            AddMove(4, 6, MoveFlag::Castling);
-        if (CastleBits & BlackQueenSide)
-            AddMove(4, 2, MoveFlag::Castling);
-    }
-    GenerateEnPassant();
-    if (Ply + 1 < MaxPly)
-        PlyFirst[Ply + 1] = PlyEnd[Ply];
-}
-
-void TEngine::GenerateCaptures()
-{
-    using namespace EngineGeometry;
-    PlyEnd[Ply] = PlyFirst[Ply];
-    const bool white = Side == White;
-    const TBits occupied = m_colourBits[0] | m_colourBits[1];
-    const TBits enemies = m_colourBits[OtherSide];
-    // Only pawns with a capture or a push onto the last rank take part.
-    constexpr TBits FileA = 0x0101010101010101ULL;
-    constexpr TBits FileH = FileA << 7;
-    const TBits pawns = m_pieceBits[Side][Pawn];
-    const TBits busyPawns = white ? pawns & (((enemies << 9) & ~FileA) | ((enemies << 7) & ~FileH) |
-                                             (~occupied << 8 & 0xFF00ULL))
-                                  : pawns & (((enemies >> 7) & ~FileA) | ((enemies >> 9) & ~FileH) |
-                                             (~occupied >> 8 & 0xFF000000000000ULL));
-    for (TBits own = (m_colourBits[Side] & ~pawns) | busyPawns; own != 0; own &= own - 1)
-    {
-        const int s = std::countr_zero(own);
-        const int kind = Pieces[s];
-        if (kind == Pawn)
-        {
-            const int ahead = s + (white ? -8 : 8);
-            if (s % 8 != 0 && Colours[ahead - 1] == OtherSide)
-                AddMove(s, ahead - 1, MoveFlag::PawnMove | MoveFlag::Capture);
-            if (s % 8 != 7 && Colours[ahead + 1] == OtherSide)
-                AddMove(s, ahead + 1, MoveFlag::PawnMove | MoveFlag::Capture);
-            if ((white ? s >= 8 && s <= 15 : s >= 48 && s <= 55) && Colours[ahead] == Empty)
-                AddMove(s, ahead, MoveFlag::PawnMove);
-            continue;
-        }
-        // Most pieces have no enemy within reach: skip them before walking their lines.
-        if ((PieceReach[kind][s] & enemies) == 0)
-            continue;
-        if (Slides[kind])
-        {
-            // A sliding piece captures at most the first piece of each line.
-            for (int i = 0; i < OffsetCount[kind]; ++i)
-            {
-                const int direction = KindSlots[kind][i] - DirectionSlot;
-                if ((Ray[direction][s] & enemies) == 0)
-                    continue;
-                const int blocker = FirstBlocker(s, direction, occupied);
-                if (Colours[blocker] == OtherSide)
-                    AddMove(s, blocker, MoveFlag::Capture);
-            }
-            continue;
-        }
-        for (int i = 0; i < OffsetCount[kind]; ++i)
-        {
-            const int n = StepTo[KindSlots[kind][i]][s];
-            if (n >= 0 && Colours[n] == OtherSide)
-                AddMove(s, n, MoveFlag::Capture);
-        }
-    }
-    GenerateEnPassant();
-    if (Ply + 1 < MaxPly)
-        PlyFirst[Ply + 1] = PlyEnd[Ply];
-}
-
-void TEngine::GenerateEnPassant()
-{
-    const int e = EpSquare;
-    if (e < 0)
-        return;
-    const int flags = MoveFlag::PawnMove | MoveFlag::EnPassant | MoveFlag::Capture;
-    // The capturing pawns in the order a8..h1 of their squares.
-    const int first = Side == White ? e + 7 : e - 9;  // from the a-file side
-    const int second = Side == White ? e + 9 : e - 7; // from the h-file side
-    if (e % 8 != 0 && first >= 0 && first < 64 && Colours[first] == Side && Pieces[first] == Pawn)
-        AddMove(first, e, flags);
-    if (e % 8 != 7 && second >= 0 && second < 64 && Colours[second] == Side &&
-        Pieces[second] == Pawn)
-        AddMove(second, e, flags);
-}
-
 bool TEngine::CastlingPossible(int to)
 {
     // The squares between king and rook must be empty and the king's path not attacked.
@@ -274,7 +131,15 @@ std::uint64_t TEngine::Perft(int depth)
     std::uint64_t leaves = 0;
     for (int i = PlyFirst[Ply]; i < PlyEnd[Ply]; ++i)
     {
-        if (!MakeEngineMove(MoveStack[i].Move))
+        const TEngineMove move = MoveStack[i].Move;
+        // The last ply's moves are only counted: a move that passes the tests before making
+        // is made, unless it is a castling, whose last test needs the board after it.
+        if (depth == 1 && (MoveFlags(move) & MoveFlag::Castling) == 0)
+        {
+            leaves += RefusedBeforeMaking(move) ? 0 : 1;
+            continue;
+        }
+        if (!MakeEngineMove(move))
             continue;
         leaves += Perft(depth - 1);
         UndoEngineMove();

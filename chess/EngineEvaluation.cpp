@@ -70,19 +70,25 @@ void TEngine::PrepareTables()
 }
 
 // The pawn terms depend on the pawns alone (their table entries are fixed for the search), so
-// they are counted once per pawn structure and kept in a small cache.
-const TEngine::TPawnEntry& TEngine::PawnStructure() const
+// they are counted once per pawn structure and kept in a small cache, together with the files
+// that decide the rook terms.
+inline const TEngine::TPawnEntry& TEngine::PawnStructure() const
 {
-    using namespace EngineGeometry;
     const TBits white = m_pieceBits[White][Pawn];
     const TBits black = m_pieceBits[Black][Pawn];
     const TBits mixed = (white ^ (black * 0x9E3779B97F4A7C15ULL)) * 0xD6E8FEB86659FD93ULL;
     TPawnEntry& entry = m_pawnCache[mixed >> (64 - PawnCacheBits)];
-    if (entry.Pawns[White] == white && entry.Pawns[Black] == black)
-        return entry;
+    if (entry.Pawns[White] != white || entry.Pawns[Black] != black)
+        FillPawnEntry(entry, white, black);
+    return entry;
+}
 
+void TEngine::FillPawnEntry(TPawnEntry& entry, TBits white, TBits black) const
+{
+    using namespace EngineGeometry;
     entry.Pawns = {white, black};
-    entry.Files = {FileSet(white), FileSet(black)};
+    const std::array<unsigned, 2> files = {FileSet(white), FileSet(black)};
+    entry.Open = FilesOf(~(files[White] | files[Black]));
     for (int c = White; c <= Black; ++c)
     {
         const int o = 1 - c;
@@ -99,37 +105,32 @@ const TEngine::TPawnEntry& TEngine::PawnStructure() const
         above |= above >> 32;
         score -= 5 * CountBits(own & (below | above));
 
-        const unsigned ownFiles = entry.Files[c];
+        const unsigned ownFiles = files[c];
         const unsigned isolated = ownFiles & ~(ownFiles << 1 | ownFiles >> 1) & 0xFFu;
         score -= 20 * CountBits(own & FilesOf(isolated));
-        score -= 10 * CountBits(own & FilesOf(isolated & ~entry.Files[o]));
+        score -= 10 * CountBits(own & FilesOf(isolated & ~files[o]));
 
-        const unsigned enemyFiles = entry.Files[o];
+        const unsigned enemyFiles = files[o];
         const unsigned unopposed = ~(enemyFiles | enemyFiles << 1 | enemyFiles >> 1) & 0xFFu;
         for (TBits free = own & FilesOf(unopposed); free != 0; free &= free - 1)
             score += 2 * PieceSquare[c][Pawn][std::countr_zero(free)];
         entry.Score[c] = score;
+        entry.HalfOpen[c] = FilesOf(~ownFiles);
     }
-    return entry;
 }
 
 int TEngine::Evaluate() const
 {
     // Placement sums are kept up to date by make and take-back, pawn terms come from the cache,
-    // and the rook terms are counted per file with bit masks.
+    // and the rook terms are counted with the cached file masks.
     using namespace EngineGeometry;
     const TPawnEntry& pawns = PawnStructure();
-    std::array<int, 2> score = {m_placementScores[White] + pawns.Score[White],
-                                m_placementScores[Black] + pawns.Score[Black]};
+    std::array<int, 2> score{};
     for (int c = White; c <= Black; ++c)
     {
         const TBits rooks = m_pieceBits[c][Rook];
-        if (rooks != 0)
-        {
-            const unsigned noOwnPawn = ~pawns.Files[c] & 0xFFu;
-            score[c] += 10 * CountBits(rooks & FilesOf(noOwnPawn));
-            score[c] += 5 * CountBits(rooks & FilesOf(noOwnPawn & ~pawns.Files[1 - c]));
-        }
+        score[c] = m_placementScores[c] + pawns.Score[c] +
+                   10 * CountFew(rooks & pawns.HalfOpen[c]) + 5 * CountFew(rooks & pawns.Open);
     }
     return score[Side] - score[OtherSide];
 }

@@ -148,13 +148,17 @@ inline constexpr std::array<std::array<TBits, 64>, 6> PieceReach = []
     return reach;
 }();
 
+// Of some squares on one ray (at least one), the one nearest to the ray's start.
+constexpr int Nearest(int direction, TBits squares)
+{
+    return RunsUpwards(direction) ? std::countr_zero(squares) : 63 - std::countl_zero(squares);
+}
+
 // The nearest occupied square of Ray[d][s], -1 when the ray is clear.
 inline int FirstBlocker(int s, int direction, TBits occupied)
 {
     const TBits blockers = Ray[direction][s] & occupied;
-    if (blockers == 0)
-        return -1;
-    return RunsUpwards(direction) ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
+    return blockers == 0 ? -1 : Nearest(direction, blockers);
 }
 
 // Eight bits, one per file (bit 0 = a-file), set where the given squares have a piece.
@@ -180,5 +184,13 @@ inline int CountBits(TBits bits)
     for (; bits != 0; bits &= bits - 1)
         ++count;
     return count;
+}
+
+// The same for sets that rarely hold more than two squares, such as a colour's rooks: the first
+// two are counted without a branch.
+inline int CountFew(TBits bits)
+{
+    const TBits rest = bits & (bits - 1);
+    return (bits != 0) + (rest != 0) + CountBits(rest & (rest - 1));
 }
 } // namespace EngineGeometry

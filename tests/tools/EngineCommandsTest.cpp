@@ -63,6 +63,7 @@ const TBadRow BadRows[] = {
     {"CastlingRightWithoutRook", "search 2 4k3/8/8/8/8/8/8/4K3 w K - 0 1"},
     {"EnPassantWithoutPawn", "perft 1 4k3/8/8/8/8/8/8/4K3 w - e6 0 1"},
     {"BenchDepthNotANumber", "bench deep"},
+    {"BenchMiddlegameWithADepth", "bench --middlegame 3"},
     // Every command that reads a position refuses one that no game can reach.
     {"FenCastlingRightWithoutRook", "fen 4k3/8/8/8/8/8/8/4K3 w K - 0 1"},
     {"LegalWithoutKings", "legal 8/8/8/8/8/8/8/8 w - - 0 1"},

@@ -1,5 +1,6 @@
 // bench: searches a fixed set of positions; the total node count is the engine's signature and
-// the speed figure shows what a change costs or gains.
+// the speed figure shows what a change costs or gains. bench --middlegame searches two busy
+// middlegames to the highest level, the wait a player has at level 8.
 #include "chess/Engine.h"
 #include "chess/Fen.h"
 #include "tools/zorv-engine/Commands.h"
@@ -8,10 +9,15 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <span>
+#include <string_view>
 
 namespace
 {
+using TClock = std::chrono::steady_clock;
+
 constexpr int DefaultBenchDepth = 6;
+constexpr int MiddlegameDepth = 8;
 
 // Openings, middlegames, tactics and endgames.
 constexpr const char* BenchPositions[] = {
@@ -30,10 +36,57 @@ constexpr const char* BenchPositions[] = {
     "8/8/1p3k2/p1p5/P1P2K2/1P6/8/8 w - - 0 1",
     "8/8/4k3/8/2p5/8/B2K4/8 w - - 0 1",
 };
+
+// A quiet queen's-gambit middlegame and a sharp one with both kings still in the centre.
+constexpr const char* MiddlegamePositions[] = {
+    "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8",
+    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+};
+
+std::uint64_t NodesPerSecond(std::uint64_t nodes, TClock::duration elapsed)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    return ms > 0 ? nodes * 1000 / static_cast<std::uint64_t>(ms) : nodes;
+}
+
+std::string TimeAndSpeed(std::uint64_t nodes, TClock::duration elapsed)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    return " time_ms " + std::to_string(ms) + " nps " +
+           std::to_string(NodesPerSecond(nodes, elapsed));
+}
+
+// Searches each position with a fresh engine, so every count equals that of "search" on the
+// position, and prints one line per position and the totals under the given name.
+void SearchPositions(std::span<const char* const> positions, int depth, std::string_view name,
+                     bool timeEachPosition)
+{
+    std::uint64_t totalNodes = 0;
+    const auto start = TClock::now();
+    for (const char* fen : positions)
+    {
+        auto engine = std::make_unique<TEngine>();
+        engine->SetSearchDepth(depth);
+        const auto searchStart = TClock::now();
+        engine->Think(*ParseFen(fen));
+        const auto elapsed = TClock::now() - searchStart;
+        totalNodes += engine->Nodes;
+        std::cout << "position " << fen << " bestmove " << MoveText(engine->PV[0][0]) << " nodes "
+                  << engine->Nodes << (timeEachPosition ? TimeAndSpeed(engine->Nodes, elapsed) : "")
+                  << '\n';
+    }
+    std::cout << name << " nodes " << totalNodes << TimeAndSpeed(totalNodes, TClock::now() - start)
+              << '\n';
+}
 } // namespace
 
 int RunBench(const TCommandArgs& args)
 {
+    if (args.size() == 1 && args.front() == "--middlegame")
+    {
+        SearchPositions(MiddlegamePositions, MiddlegameDepth, "middlegame", true);
+        return 0;
+    }
     int depth = DefaultBenchDepth;
     if (!args.empty())
     {
@@ -42,25 +95,11 @@ int RunBench(const TCommandArgs& args)
         if (args.size() > 1 || error != std::errc() || end != text.data() + text.size() ||
             depth < 1)
         {
-            std::cerr << "zorv-engine: bench takes at most one argument, a depth of 1 or more\n";
+            std::cerr << "zorv-engine: bench takes at most one argument, a depth of 1 or more, or "
+                         "--middlegame\n";
             return 2;
         }
     }
-    std::uint64_t totalNodes = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (const char* fen : BenchPositions)
-    {
-        // A fresh engine each time, so every count equals that of "search" on the position.
-        auto engine = std::make_unique<TEngine>();
-        engine->SetSearchDepth(depth);
-        engine->Think(*ParseFen(fen));
-        totalNodes += engine->Nodes;
-        std::cout << "position " << fen << " bestmove " << MoveText(engine->PV[0][0]) << " nodes "
-                  << engine->Nodes << '\n';
-    }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
-    std::cout << "bench nodes " << totalNodes << " time_ms " << ms << " nps "
-              << (ms > 0 ? totalNodes * 1000 / static_cast<std::uint64_t>(ms) : totalNodes) << '\n';
+    SearchPositions(BenchPositions, depth, "bench", false);
     return 0;
 }

@@ -22,7 +22,10 @@ const TCommand Commands[] = {
     {"perft", "perft D FEN...         counts the leaves of the engine's move tree", RunPerft},
     {"search", "search D FEN...        searches to depth D and prints each iteration", RunSearch},
     {"eval", "eval FEN...            the engine's evaluation for the side to move", RunEval},
-    {"bench", "bench [D]              searches the benchmark positions (depth 6)", RunBench},
+    {"bench",
+     "bench [D|--middlegame] searches the benchmark positions (depth 6) or two middlegames "
+     "(depth 8)",
+     RunBench},
     {"uci", "uci                    speaks the UCI protocol on standard input and output", RunUci},
     {"record",
      "record [--name N] encode|decode|write [--clocks W B] FILE MOVE...|read FILE\n"
