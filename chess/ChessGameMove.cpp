@@ -369,12 +369,16 @@ void TChessGame::WriteRecord(Square from, Square to, int moveNumber, bool whiteM
 void TChessGame::SpeakMove()
 {
     const auto speak = [this](const std::string& clip) { m_View->SpeakClip(clip); };
+    // The rank's clip is "Z" and the digit; appended rather than prefixed, which GCC 12 at -O3
+    // wrongly reports as overlapping copies.
+    const auto rankClip = [](const std::string& square)
+    { return std::string("Z").append(square, 1, 1); };
     speak(MovedPieceName);
     speak(MovedPieceColour);
     speak(FromMove.substr(0, 1));
-    speak("Z" + FromMove.substr(1, 1));
+    speak(rankClip(FromMove));
     speak(ToMove.substr(0, 1));
-    speak("Z" + ToMove.substr(1, 1));
+    speak(rankClip(ToMove));
     if (IsSchach && !IsMatt)
         speak("SCHACH");
     if (!IsMatt && !IsRemis)
