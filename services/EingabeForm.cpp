@@ -1,6 +1,7 @@
 #include "services/EingabeForm.h"
 
 #include "widgets/Shader.h"
+#include "widgets/TextColour.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -52,14 +53,6 @@ QFont DialogFont(int points, bool bold)
     return font;
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
 } // namespace
 
 TEingabeForm::TEingabeForm()

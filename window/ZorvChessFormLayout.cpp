@@ -7,6 +7,7 @@
 #include "widgets/HintService.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/Shader.h"
+#include "widgets/TextColour.h"
 #include "widgets/TrackBar.h"
 #include "widgets/WallPaper.h"
 #include "window/ClickImage.h"
@@ -282,7 +283,7 @@ void TZorvChessForm::CreateProblemPanel()
     WP_SA = Tiled(PanDisplay, QStringLiteral(":/window/wallpaper-panel.png"), Display->geometry());
     LB_SA = MakeLabel(WP_SA, QString(), QRect(8, 16, 195, 178));
     LB_SA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTextColour(LB_SA, QColor(209, 225, 250));
+    SetTextColour(LB_SA, PanelText);
     // One line of the instructions is wider than the panel; wrapped, its last word stays visible.
     LB_SA->setWordWrap(true);
     SA_AmZug = new TRadioGroup(WP_SA);

@@ -4,6 +4,7 @@
 #include "services/Services.h"
 #include "widgets/GlassButton.h"
 #include "widgets/HintService.h"
+#include "widgets/TextColour.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -25,14 +26,6 @@ void SetBackground(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry)

@@ -26,7 +26,6 @@ constexpr int CapturedBox = 33;
 // A font of the given family and height in pixels.
 QFont PixelFont(const QString& family, int pixels, bool bold = false);
 void SetBackground(QWidget* widget, const QColor& colour);
-void SetTextColour(QWidget* widget, const QColor& colour);
 // A label in the panel text colour.
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry);
 // A glass button of the window: hand cursor, no tab stop, bold caption in the panel text colour.
