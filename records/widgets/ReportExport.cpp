@@ -286,42 +286,29 @@ bool ExportPictures(const TReport& report, const char* format, const QString& pa
     }
     return true;
 }
+// Each format's extension and German description, in the order of TExportFormat.
+struct TFormatNames
+{
+    const char* Extension;
+    const char* Description;
+};
+constexpr std::array<TFormatNames, ExportFormats.size()> FormatNames = {{
+    {"pdf", "PDF-Datei"},
+    {"html", "HTML-Datei"},
+    {"rtf", "RTF-Datei"},
+    {"bmp", "BMP-Bilder"},
+    {"jpg", "JPEG-Bilder"},
+}};
 } // namespace
 
 QString ExportExtension(TExportFormat format)
 {
-    switch (format)
-    {
-    case TExportFormat::Pdf:
-        return QStringLiteral("pdf");
-    case TExportFormat::Html:
-        return QStringLiteral("html");
-    case TExportFormat::Rtf:
-        return QStringLiteral("rtf");
-    case TExportFormat::Bmp:
-        return QStringLiteral("bmp");
-    case TExportFormat::Jpeg:
-        break;
-    }
-    return QStringLiteral("jpg");
+    return QString::fromLatin1(FormatNames[static_cast<std::size_t>(format)].Extension);
 }
 
 QString ExportDescription(TExportFormat format)
 {
-    switch (format)
-    {
-    case TExportFormat::Pdf:
-        return QStringLiteral("PDF-Datei");
-    case TExportFormat::Html:
-        return QStringLiteral("HTML-Datei");
-    case TExportFormat::Rtf:
-        return QStringLiteral("RTF-Datei");
-    case TExportFormat::Bmp:
-        return QStringLiteral("BMP-Bilder");
-    case TExportFormat::Jpeg:
-        break;
-    }
-    return QStringLiteral("JPEG-Bilder");
+    return QString::fromLatin1(FormatNames[static_cast<std::size_t>(format)].Description);
 }
 
 QString ExportPagePath(const QString& path, int page)

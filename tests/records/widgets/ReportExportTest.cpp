@@ -82,6 +82,8 @@ TEST_F(ReportExport, RtfReadsBackWithUmlautsAndPictures)
     // unrtf writes the text in Latin-1 and a page break as an empty line, so the pages are cut
     // after the first page's number.
     QProcess unrtf;
+    // unrtf drops the pictures it meets into its working folder.
+    unrtf.setWorkingDirectory(folder.path());
     unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), path});
     ASSERT_TRUE(unrtf.waitForFinished(60000));
     const QString text = QString::fromLatin1(unrtf.readAllStandardOutput());
