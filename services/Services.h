@@ -80,8 +80,11 @@ QString UniqueTempFileName(const QString& extension);
 // std::runtime_error when an existing file cannot be read.
 QString ReadFileText(const QString& path);
 
-// Replaces the file with the text followed by CR LF, atomically: on any failure the answer is
-// false and an existing file keeps its old content.
+// Replaces the file with the bytes, atomically: on any failure the answer is false, the reason
+// goes to error (when given) and an existing file keeps its old content.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// The same for the text (UTF-8) followed by CR LF.
 bool WriteTextFile(const QString& path, const QString& text);
 
 // The user's data folder of the program (game records, error log), created when missing:

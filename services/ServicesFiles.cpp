@@ -64,21 +64,23 @@ QString ReadFileText(const QString& path)
     return QString::fromUtf8(bytes);
 }
 
-bool WriteTextFile(const QString& path, const QString& text)
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     // Written beside the target and renamed over it only when complete, so a failure at any
     // step leaves an existing file as it was. Unbuffered, so that a short write (disk full,
     // size limit) shows in write()'s result: a buffered flush at commit does not report it.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = text.toUtf8() + QByteArrayLiteral("\r\n");
-    if (file.write(bytes) != bytes.size())
-    {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error != nullptr)
+        *error = file.errorString();
+    return false;
+}
+
+bool WriteTextFile(const QString& path, const QString& text)
+{
+    return WriteFileBytes(path, text.toUtf8() + QByteArrayLiteral("\r\n"));
 }
 
 QDateTime FileDateTime(const QString& path)
@@ -92,10 +94,7 @@ void SaveResourceToFile(const QString& resourceName, const QString& path)
     QFile resource(resourceName);
     if (!resource.open(QIODevice::ReadOnly))
         throw std::runtime_error("Missing program resource " + resourceName.toStdString());
-    QSaveFile file(path);
-    const QByteArray bytes = resource.readAll();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
+    QString error;
+    if (!WriteFileBytes(path, resource.readAll(), &error))
+        throw std::runtime_error("Cannot write " + path.toStdString() + ": " + error.toStdString());
 }

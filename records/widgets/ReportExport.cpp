@@ -1,6 +1,7 @@
 #include "records/widgets/ReportExport.h"
 
 #include "records/widgets/Report.h"
+#include "services/Services.h"
 
 #include <cmath>
 #include <memory>
@@ -22,14 +23,6 @@ bool Failed(const QFileDevice& file, QString* error)
     if (error != nullptr)
         *error = file.errorString();
     return false;
-}
-
-bool WriteFile(const QString& path, const QByteArray& content, QString* error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        return Failed(file, error);
-    return true;
 }
 
 QByteArray PngData(const QImage& picture)
@@ -286,6 +279,7 @@ bool ExportPictures(const TReport& report, const char* format, const QString& pa
     }
     return true;
 }
+
 // Each format's extension and German description, in the order of TExportFormat.
 struct TFormatNames
 {
@@ -328,9 +322,10 @@ bool ExportReport(const TReport& report, TExportFormat format, const QString& pa
     case TExportFormat::Pdf:
         return ExportPdf(report, path, error);
     case TExportFormat::Html:
-        return WriteFile(path, HtmlDocument(report, QFileInfo(path).completeBaseName()), error);
+        return WriteFileBytes(path, HtmlDocument(report, QFileInfo(path).completeBaseName()),
+                              error);
     case TExportFormat::Rtf:
-        return WriteFile(path, RtfDocument(report), error);
+        return WriteFileBytes(path, RtfDocument(report), error);
     case TExportFormat::Bmp:
         return ExportPictures(report, "BMP", path, error);
     case TExportFormat::Jpeg:

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -101,8 +100,7 @@ void EditReportTemplateFile(const QString& path, TReport sample, QWidget* parent
     editor.exec();
     if (!editor.Changed())
         return;
-    QSaveFile file(path);
-    const QByteArray text = editor.TemplateText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw std::runtime_error(file.errorString().toStdString());
+    QString error;
+    if (!WriteFileBytes(path, editor.TemplateText().toUtf8(), &error))
+        throw std::runtime_error(error.toStdString());
 }
